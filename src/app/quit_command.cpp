@@ -1,0 +1,14 @@
+// Quit: the one road by which the program ends.
+#include "app/settings.h"
+#include "dialog/launcher_dlg.h"
+#include "resource.h"
+
+// Stores the setting first, so a cancelled quit keeps it stored all the same.
+void CLauncherDlg::OnQuit() {
+    int nState = static_cast<int>(GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK));
+    StoreQuitAfterRunSetting(nState);
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    ::PostQuitMessage(0);
+}

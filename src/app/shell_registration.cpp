@@ -1,0 +1,19 @@
+#include "app/shell_registration.h"
+
+#include <cstring>
+
+#include "resource.h"
+
+CString FormatOpenerEntry(const char* pszAppPath, const char* pszMarker, const char* pszExtension) {
+    if (std::strchr(pszAppPath, ' ') != nullptr) {
+        return FormatText("\"%s\" %s%s", pszAppPath, pszMarker, pszExtension);
+    }
+    return FormatText("%s %s%s", pszAppPath, pszMarker, pszExtension);
+}
+
+void RegisterListFileType(const char* pszAppPath) {
+    CString strMarker = LoadResourceString(IDS_MARKER);
+    CString strExtension = LoadResourceString(IDS_DEFEXT);
+    CString strEntry = FormatOpenerEntry(pszAppPath, strMarker, strExtension);
+    ::WriteProfileStringA("EXTENSIONS", strExtension, strEntry);
+}

@@ -1,0 +1,71 @@
+#include "dialog/launcher_dlg.h"
+
+#include "app/settings.h"
+#include "framework/cwinapp.h"
+#include "resource.h"
+
+BEGIN_MESSAGE_MAP(CLauncherDlg, CDialog)
+ON_MESSAGE_VOID(WM_CLOSE, OnQuit)
+ON_WM_DROPFILES()
+ON_BN_CLICKED(IDC_OPEN, OnOpen)
+ON_BN_CLICKED(IDC_SAVEAS, OnSaveAs)
+ON_BN_CLICKED(IDOK, OnRun)
+ON_BN_CLICKED(IDC_ADD, OnAdd)
+ON_BN_CLICKED(IDC_DELETE, OnDelete)
+ON_BN_CLICKED(IDC_HELP, OnHelp)
+ON_BN_CLICKED(IDC_ABOUT, OnAbout)
+ON_BN_CLICKED(IDCANCEL, OnQuit)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The shell quotes a path that holds blanks; one pair of quotes around the
+// whole command line is taken off, nothing else.
+CString ListPathFromCommandLine(const char* pszCmdLine) {
+    CString strPath(pszCmdLine);
+    int nLength = strPath.GetLength();
+    if (nLength >= 2 && strPath.GetAt(0) == '"' && strPath.GetAt(nLength - 1) == '"') {
+        strPath = strPath.Mid(1, nLength - 2);
+    }
+    return strPath;
+}
+
+} // namespace
+
+CLauncherDlg::CLauncherDlg() {
+    Create(IDD_MAIN);
+    m_bModified = 0;
+    m_strFileName = LoadResourceString(IDS_NEWNAME);
+    DragAcceptFiles(TRUE);
+    GetDlgItem(IDC_QUITAFTERRUN)
+        .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
+
+    const char* pszCmdLine = AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr;
+    if (pszCmdLine != nullptr && pszCmdLine[0] != '\0') {
+        LoadList(ListPathFromCommandLine(pszCmdLine));
+    }
+}
+
+CLauncherDlg::~CLauncherDlg() = default;
+
+CListBox CLauncherDlg::ProgramList() const {
+    return CListBox(GetDlgItem(IDC_PROGRAMS).m_hWnd);
+}
+
+BOOL CLauncherDlg::QuerySaveChanges() {
+    if (m_bModified != 1) {
+        return TRUE;
+    }
+    int nAnswer = MessageBox(LoadResourceString(IDS_CHANGED), m_strFileName,
+                             MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    switch (nAnswer) {
+    case IDYES:
+        // The user asked to keep the changes: a Save as that did not save
+        // abandons the command that asked.
+        return SaveListAs() == SaveResult::Saved;
+    case IDNO:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,54 @@
+// CLauncherDlg: the program's one window. It holds the launch list (in its
+// list box), the current file name, the modified flag and the filter of the
+// next file dialog.
+#pragma once
+
+#include "framework/cdialog.h"
+#include "framework/clistbox.h"
+#include "framework/cstring.h"
+
+// What a Save as came to, so that callers cannot take a cancelled or failed
+// save for a saved one.
+enum class SaveResult { Saved, Cancelled, Failed };
+
+class CLauncherDlg : public CDialog {
+public:
+    // Creates the dialog window, reads the quit-after-run setting and loads
+    // the launch-list file named on the command line, if any.
+    CLauncherDlg();
+    ~CLauncherDlg() override;
+
+    // The save prompt asked before Open, Delete and Quit: TRUE when the
+    // asking command may go on, FALSE when it is to be abandoned.
+    BOOL QuerySaveChanges();
+
+    // Runs the open (TRUE) or save (FALSE) file dialog with m_strFilter.
+    // strFileName holds the initial name and, on TRUE, the chosen full path.
+    BOOL PromptFileName(BOOL bOpenFileDialog, CString& strFileName);
+
+    // Replaces the launch list with the entries of the file at strPath.
+    void LoadList(CString strPath);
+
+    // Asks for a file name and writes the launch list there.
+    SaveResult SaveListAs();
+
+    // The list box that holds the launch list.
+    CListBox ProgramList() const;
+
+    // Command handlers.
+    void OnQuit();
+    void OnDropFiles(HDROP hDrop);
+    void OnOpen();
+    void OnSaveAs();
+    void OnRun();
+    void OnAdd();
+    void OnDelete();
+    void OnHelp();
+    void OnAbout();
+
+    CString m_strFilter;
+    CString m_strFileName;
+    BOOL m_bModified = 0;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,33 @@
+// CDialog: a modeless dialog built from a template, with the message map,
+// dialog keyboard handling and button-face background.
+#pragma once
+
+#include "framework/cwnd.h"
+
+class CDialog : public CWnd {
+public:
+    CDialog() = default;
+    ~CDialog() override = default;
+
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // Creates the dialog window from template nIDTemplate; FALSE when it fails.
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+
+    // Gives the dialog its keyboard: Tab, arrows, mnemonics, Enter, Escape.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Answers TRUE so the dialog manager puts the focus on the first tab stop.
+    virtual BOOL OnInitDialog();
+
+protected:
+    static const MessageMap* GetThisMessageMap();
+    const MessageMap* GetMessageMap() const override;
+
+    // The dialog procedure of every dialog of the library: forwards to the object.
+    static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Handles one message for this dialog; answers what DialogProc answers.
+    virtual INT_PTR HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
+};

@@ -1,0 +1,50 @@
+// Resource ids of the dialogs, their controls and the string table.
+#pragma once
+
+// Windows names a cursor IDC_HELP; here it is the Help button, so the
+// Windows headers come first and their name is taken back.
+#include <windows.h>
+#ifdef IDC_HELP
+#undef IDC_HELP
+#endif
+
+// Dialog templates
+#define IDD_ABOUT 650
+#define IDD_MAIN 651
+
+// Main dialog controls (IDOK is Run, IDCANCEL is Quit)
+#define IDC_LISTLABEL 107
+#define IDC_LISTFRAME 108
+#define IDC_OPEN 601
+#define IDC_SAVEAS 602
+#define IDC_ADD 603
+#define IDC_DELETE 604
+#define IDC_HELP 605
+#define IDC_ABOUT 606
+#define IDC_PROGRAMS 607
+#define IDC_QUITAFTERRUN 608
+#define IDC_TITLE 652
+#define IDC_APPICON 653
+
+// About box controls
+#define IDC_ABOUTFRAME 201
+
+// String table
+#define IDS_NOSELECTION 3
+#define IDS_NOSELECTION_CAPTION 4
+#define IDS_DEFEXT 5
+#define IDS_NOTSAVED 6
+#define IDS_HELPFILE 7
+#define IDS_CHANGED 8
+#define IDS_NOTOPENED 9
+#define IDS_LOGFILE 10
+#define IDS_LOGLINE 11
+#define IDS_EXECEXTS 12
+#define IDS_DEFVIEWER 13
+#define IDS_MARKER 14
+#define IDS_PROGFILTER 15
+#define IDS_LISTFILTER 16
+#define IDS_INISECTION 17
+#define IDS_INIKEY 18
+#define IDS_INIFILE 19
+#define IDS_NEWNAME 20
