@@ -1,0 +1,173 @@
+// The main dialog's keyboard, driven with real key input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resource.h"
+#include "support/box_responder.h"
+#include "support/key_input.h"
+#include "support/test_paths.h"
+#include "support/ui_app.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Records the commands and close requests that reach the dialog and keeps
+// them from running, so only the keyboard's own rules are under test.
+class CommandRecorder {
+public:
+    explicit CommandRecorder(HWND hDialog) : m_hDialog(hDialog) {
+        s_pActive = this;
+        m_pfnOriginal = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(hDialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+    }
+    ~CommandRecorder() {
+        ::SetWindowLongPtrA(m_hDialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOriginal));
+        s_pActive = nullptr;
+    }
+
+    // Commands as "id" and close requests as "close", in arrival order.
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(m_events);
+        return taken;
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        CommandRecorder* self = s_pActive;
+        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+            // Clicks of the dialog's own buttons (the check box's too).
+            self->m_events.push_back(std::to_string(LOWORD(wParam)));
+            return 0;
+        }
+        if (message == WM_COMMAND && HIWORD(wParam) == 0 && lParam == 0) {
+            // Commands the dialog manager sends for Enter and Escape.
+            self->m_events.push_back(std::to_string(LOWORD(wParam)));
+            return 0;
+        }
+        if (message == WM_CLOSE) {
+            self->m_events.push_back("close");
+            return 0;
+        }
+        return ::CallWindowProcA(self->m_pfnOriginal, hWnd, message, wParam, lParam);
+    }
+
+    static CommandRecorder* s_pActive;
+    HWND m_hDialog;
+    WNDPROC m_pfnOriginal = nullptr;
+    std::vector<std::string> m_events;
+};
+
+CommandRecorder* CommandRecorder::s_pActive = nullptr;
+
+int FocusedId() {
+    return ::GetDlgCtrlID(::GetFocus());
+}
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_hDialog = StartProgram().m_hWnd;
+        ASSERT_TRUE(BringToFront(m_hDialog));
+        PumpMessages();
+    }
+    void FocusOn(int nID) {
+        ::SendMessageA(m_hDialog, WM_NEXTDLGCTL,
+                       reinterpret_cast<WPARAM>(::GetDlgItem(m_hDialog, nID)), TRUE);
+        PumpMessages();
+        ASSERT_EQ(FocusedId(), nID);
+    }
+
+    SavedFile m_settings{WindowsFile("QNZAR.INI")};
+    BoxResponder m_responder;
+    HWND m_hDialog = nullptr;
+};
+
+TEST_F(Keyboard, TabWalksTheTabStopsInTemplateOrderAndShiftTabWalksBack) {
+    const int kOrder[] = {IDC_OPEN,  IDC_SAVEAS, IDC_ADD,      IDC_DELETE,       IDC_HELP,
+                          IDC_ABOUT, IDCANCEL,   IDC_PROGRAMS, IDC_QUITAFTERRUN, IDOK};
+    ASSERT_EQ(FocusedId(), IDOK);
+    for (int nID : kOrder) {
+        PressKey(VK_TAB);
+        EXPECT_EQ(FocusedId(), nID);
+    }
+    for (int i = static_cast<int>(std::size(kOrder)) - 2; i >= 0; --i) {
+        PressKey(VK_TAB, kShift);
+        EXPECT_EQ(FocusedId(), kOrder[i]);
+    }
+}
+
+TEST_F(Keyboard, KeysSendTheCommandsOfTheirButtons) {
+    struct Row {
+        const char* pszName;
+        int nFocus;
+        WORD wKey;
+        unsigned modifiers;
+        const char* pszEvent;
+    };
+    const Row kRows[] = {
+        {"Alt+R", IDC_PROGRAMS, 'R', kAlt, "1"},
+        {"Alt+O", IDOK, 'O', kAlt, "601"},
+        {"Alt+S", IDOK, 'S', kAlt, "602"},
+        {"Alt+A", IDOK, 'A', kAlt, "603"},
+        {"Alt+D", IDOK, 'D', kAlt, "604"},
+        {"Alt+H", IDOK, 'H', kAlt, "605"},
+        {"Alt+B", IDOK, 'B', kAlt, "606"},
+        {"Alt+Q", IDOK, 'Q', kAlt, "2"},
+        {"Enter on the list runs", IDC_PROGRAMS, VK_RETURN, kNoModifier, "1"},
+        {"Enter on the check box runs", IDC_QUITAFTERRUN, VK_RETURN, kNoModifier, "1"},
+        {"Enter on Run", IDOK, VK_RETURN, kNoModifier, "1"},
+        {"Enter on Open presses Open", IDC_OPEN, VK_RETURN, kNoModifier, "601"},
+        {"Enter on Delete presses Delete", IDC_DELETE, VK_RETURN, kNoModifier, "604"},
+        {"Enter on Quit presses Quit", IDCANCEL, VK_RETURN, kNoModifier, "2"},
+        {"Escape quits", IDC_PROGRAMS, VK_ESCAPE, kNoModifier, "2"},
+        {"Escape on Open quits", IDC_OPEN, VK_ESCAPE, kNoModifier, "2"},
+        {"Alt+F4 closes", IDOK, VK_F4, kAlt, "close"},
+    };
+    CommandRecorder recorder(m_hDialog);
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        FocusOn(row.nFocus);
+        recorder.Take();
+        PressKey(row.wKey, row.modifiers);
+        EXPECT_EQ(recorder.Take(), std::vector<std::string>{row.pszEvent});
+    }
+}
+
+TEST_F(Keyboard, EscapeAndAltF4QuitTheProgram) {
+    for (WORD wKey : {VK_ESCAPE, VK_F4}) {
+        SCOPED_TRACE(wKey);
+        ResetQuitSeen();
+        PumpResult result = PressKey(wKey, wKey == VK_F4 ? kAlt : kNoModifier);
+        EXPECT_TRUE(result.quitSeen);
+        EXPECT_EQ(result.exitCode, 0);
+    }
+    EXPECT_TRUE(m_responder.Done());
+}
+
+TEST_F(Keyboard, SelectingAnEntryOrTheCheckBoxStartsNothing) {
+    CLauncherDlg& dlg = *static_cast<CLauncherDlg*>(TestApp().m_pMainWnd);
+    CListBox list = dlg.ProgramList();
+    list.AddString("c:\\a.exe");
+    list.AddString("c:\\b.exe");
+    ResetQuitSeen();
+    FocusOn(IDC_PROGRAMS);
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    ::SendMessageA(list.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    FocusOn(IDC_QUITAFTERRUN);
+    PressKey(VK_SPACE);
+    EXPECT_EQ(::SendDlgItemMessageA(m_hDialog, IDC_QUITAFTERRUN, BM_GETCHECK, 0, 0), 1);
+    PumpMessages();
+    EXPECT_FALSE(QuitSeenSoFar().quitSeen);
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(dlg.m_bModified, 0);
+    EXPECT_TRUE(m_responder.Seen().empty());
+    EXPECT_TRUE(m_responder.Done());
+}
+
+} // namespace

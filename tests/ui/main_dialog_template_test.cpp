@@ -1,0 +1,183 @@
+// The main dialog as it stands on screen: read back from the live window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resource.h"
+#include "support/ui_app.h"
+
+namespace {
+
+struct ControlRow {
+    const char* pszClass;
+    int nID;
+    LONG lStyle;
+    RECT rcDialogUnits; // left, top, width, height
+    const char* pszText;
+};
+
+// The template, control by control, in tab and drawing order.
+const ControlRow kControls[] = {
+    {"Static", IDC_LISTFRAME, 0x50000007, {5, 9, 171, 130}, ""},
+    {"Button", IDOK, 0x50010000, {185, 40, 70, 14}, "&Run"},
+    {"Button", IDC_OPEN, 0x50010000, {185, 6, 70, 14}, "&Open..."},
+    {"Button", IDC_SAVEAS, 0x50010000, {185, 23, 70, 14}, "&Save as..."},
+    {"Button", IDC_ADD, 0x50010000, {185, 57, 70, 14}, "&Add..."},
+    {"Button", IDC_DELETE, 0x50010000, {185, 74, 70, 14}, "&Delete"},
+    {"Button", IDC_HELP, 0x50010000, {185, 91, 70, 14}, "&Help"},
+    {"Button", IDC_ABOUT, 0x50010000, {185, 108, 70, 14}, "A&bout..."},
+    {"Button", IDCANCEL, 0x50010000, {185, 125, 70, 14}, "&Quit"},
+    {"ListBox", IDC_PROGRAMS, 0x50A11001, {10, 20, 158, 118}, ""},
+    {"Static", IDC_LISTLABEL, 0x50000000, {11, 6, 66, 8}, "Programs to launch:"},
+    {"Static", IDC_TITLE, 0x50020000, {5, 153, 47, 8}, "Quenzar!"},
+    {"Static", IDC_APPICON, 0x50000003, {237, 143, 18, 20}, ""},
+    {"Button", IDC_QUITAFTERRUN, 0x50010003, {5, 142, 152, 10}, "Quit after opening the programs"},
+};
+
+std::string ClassOf(HWND hWnd) {
+    char szClass[64] = {};
+    ::GetClassNameA(hWnd, szClass, sizeof szClass);
+    return szClass;
+}
+
+std::string TextOf(HWND hWnd) {
+    char szText[256] = {};
+    ::GetWindowTextA(hWnd, szText, sizeof szText);
+    return szText;
+}
+
+// The control's rectangle in the dialog's client coordinates.
+RECT ClientRectOf(HWND hDialog, HWND hControl) {
+    RECT rc;
+    ::GetWindowRect(hControl, &rc);
+    ::MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// Dialog units to pixels as the dialog manager places a control: the
+// position and the size are each converted on their own.
+RECT PixelsOf(HWND hDialog, const RECT& rcUnits) {
+    RECT rcPosition = {rcUnits.left, rcUnits.top, 0, 0};
+    RECT rcSize = {0, 0, rcUnits.right, rcUnits.bottom};
+    ::MapDialogRect(hDialog, &rcPosition);
+    ::MapDialogRect(hDialog, &rcSize);
+    return {rcPosition.left, rcPosition.top, rcPosition.left + rcSize.right,
+            rcPosition.top + rcSize.bottom};
+}
+
+class MainDialogTemplate : public ::testing::Test {
+protected:
+    void SetUp() override { m_hDialog = StartProgram().m_hWnd; }
+    HWND m_hDialog = nullptr;
+};
+
+TEST_F(MainDialogTemplate, WindowHasTheTemplateStyleCaptionFontAndSize) {
+    ASSERT_NE(m_hDialog, nullptr);
+    LONG lStyle = ::GetWindowLongA(m_hDialog, GWL_STYLE);
+    const LONG kWanted = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    EXPECT_EQ(lStyle & kWanted, kWanted);
+    EXPECT_EQ(lStyle & (WS_MAXIMIZEBOX | WS_THICKFRAME | WS_CHILD), 0);
+    EXPECT_EQ(::GetParent(m_hDialog), nullptr);
+    EXPECT_EQ(::GetMenu(m_hDialog), nullptr);
+    EXPECT_EQ(ClassOf(m_hDialog), "#32770");
+    EXPECT_EQ(TextOf(m_hDialog), "Quenzar!");
+
+    HFONT hFont = reinterpret_cast<HFONT>(::SendMessageA(m_hDialog, WM_GETFONT, 0, 0));
+    ASSERT_NE(hFont, nullptr);
+    LOGFONTA lf = {};
+    ::GetObjectA(hFont, sizeof lf, &lf);
+    EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
+    HDC hdc = ::GetDC(m_hDialog);
+    int nPoints = ::MulDiv(lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight, 72,
+                           ::GetDeviceCaps(hdc, LOGPIXELSY));
+    ::ReleaseDC(m_hDialog, hdc);
+    EXPECT_EQ(nPoints, 8);
+
+    RECT rcClient;
+    ::GetClientRect(m_hDialog, &rcClient);
+    RECT rcWanted = PixelsOf(m_hDialog, {0, 0, 261, 166});
+    EXPECT_EQ(rcClient.right, rcWanted.right);
+    EXPECT_EQ(rcClient.bottom, rcWanted.bottom);
+}
+
+TEST_F(MainDialogTemplate, ControlsStandInTemplateOrderWithTheirStylesTextsAndRectangles) {
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(m_hDialog, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        children.push_back(hChild);
+    }
+    ASSERT_EQ(children.size(), std::size(kControls));
+
+    for (size_t i = 0; i < children.size(); ++i) {
+        const ControlRow& row = kControls[i];
+        HWND hControl = children[i];
+        SCOPED_TRACE("control " + std::to_string(row.nID));
+        EXPECT_EQ(::GetDlgCtrlID(hControl), row.nID);
+        EXPECT_EQ(ClassOf(hControl), row.pszClass);
+
+        LONG lStyle = ::GetWindowLongA(hControl, GWL_STYLE);
+        LONG lExStyle = ::GetWindowLongA(hControl, GWL_EXSTYLE);
+        LONG lWanted = row.lStyle;
+        if (lWanted & WS_BORDER) {
+            // A bordered control of a dialog gets the sunken client edge instead.
+            lWanted &= ~WS_BORDER;
+            EXPECT_NE(lExStyle & WS_EX_CLIENTEDGE, 0);
+        }
+        EXPECT_EQ(lStyle & ~WS_BORDER, lWanted) << std::hex << lStyle;
+
+        if (row.nID != IDC_APPICON) {
+            EXPECT_EQ(TextOf(hControl), row.pszText);
+        }
+
+        RECT rcActual = ClientRectOf(m_hDialog, hControl);
+        RECT rcWanted = PixelsOf(m_hDialog, row.rcDialogUnits);
+        EXPECT_EQ(rcActual.left, rcWanted.left);
+        EXPECT_EQ(rcActual.top, rcWanted.top);
+        if (row.nID == IDC_APPICON) {
+            // An icon static takes the size of its icon.
+            EXPECT_EQ(rcActual.right - rcActual.left, ::GetSystemMetrics(SM_CXICON));
+            EXPECT_EQ(rcActual.bottom - rcActual.top, ::GetSystemMetrics(SM_CYICON));
+            continue;
+        }
+        EXPECT_EQ(rcActual.right, rcWanted.right);
+        if (row.nID == IDC_PROGRAMS) {
+            // A list box shrinks to a whole number of items.
+            int nItemHeight = static_cast<int>(::SendMessageA(hControl, LB_GETITEMHEIGHT, 0, 0));
+            EXPECT_LE(rcActual.bottom, rcWanted.bottom);
+            EXPECT_GT(rcActual.bottom + nItemHeight + 2 * ::GetSystemMetrics(SM_CYEDGE),
+                      rcWanted.bottom);
+        } else {
+            EXPECT_EQ(rcActual.bottom, rcWanted.bottom);
+        }
+    }
+}
+
+TEST_F(MainDialogTemplate, ShowsTheProgramIconInTheCornerAndOnTheWindowClass) {
+    HICON hIcon = ::LoadIconA(::GetModuleHandleA(nullptr), "ApplIcon");
+    ASSERT_NE(hIcon, nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(::GetClassLongPtrA(m_hDialog, GCLP_HICON)), hIcon);
+    HWND hStatic = ::GetDlgItem(m_hDialog, IDC_APPICON);
+    EXPECT_NE(::SendMessageA(hStatic, STM_GETICON, 0, 0), 0);
+}
+
+TEST_F(MainDialogTemplate, NoButtonIsADefaultPushButton) {
+    for (int nID :
+         {IDOK, IDC_OPEN, IDC_SAVEAS, IDC_ADD, IDC_DELETE, IDC_HELP, IDC_ABOUT, IDCANCEL}) {
+        SCOPED_TRACE(nID);
+        LONG lStyle = ::GetWindowLongA(::GetDlgItem(m_hDialog, nID), GWL_STYLE);
+        EXPECT_EQ(lStyle & BS_TYPEMASK, BS_PUSHBUTTON);
+    }
+}
+
+TEST_F(MainDialogTemplate, BackgroundIsButtonFace) {
+    ::UpdateWindow(m_hDialog);
+    HDC hdc = ::GetDC(m_hDialog);
+    // A point between the frame and the check box: dialog background only.
+    RECT rc = PixelsOf(m_hDialog, {180, 150, 1, 1});
+    COLORREF color = ::GetPixel(hdc, rc.left, rc.top);
+    ::ReleaseDC(m_hDialog, hdc);
+    EXPECT_EQ(color, ::GetSysColor(COLOR_BTNFACE));
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The string table, byte for byte, as the program loads it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/cstring.h"
+#include "resource.h"
+
+namespace {
+
+struct StringRow {
+    UINT nID;
+    const char* pszText;
+};
+
+const StringRow kStrings[] = {
+    {IDS_NOSELECTION, "You must first select a program name to delete..."},
+    {IDS_NOSELECTION_CAPTION, "Delete... What?"},
+    {IDS_DEFEXT, "qzr"},
+    {IDS_NOTSAVED, "An error was reported, the file '%s' was not saved, please try again."},
+    {IDS_HELPFILE, "QNZAR_10.HLP"},
+    {IDS_CHANGED, "The file was changed, would you like to save it?"},
+    {IDS_NOTOPENED, "An error was reported, the file '%s' was not opened, please try again."},
+    {IDS_LOGFILE, "QNZAR_10.LOG"},
+    {IDS_LOGLINE, "Launching : %s, Return value is : %u (OK if above 32)\n\n"},
+    {IDS_EXECEXTS, ".bat.pif.exe.com"},
+    {IDS_DEFVIEWER, "notepad.exe"},
+    {IDS_MARKER, "^."},
+    {IDS_PROGFILTER, "Programs|*.exe;*.com;*.pif;*.bat|All Files (*.*)|*.*||"},
+    {IDS_LISTFILTER, "Quenzar! (*.QZR)|*.qzr|Text Files (*.TXT)|*.txt|All Files (*.*)|*.*||"},
+    {IDS_INISECTION, "PARAMETRES"},
+    {IDS_INIKEY, "Quit_after_Running"},
+    {IDS_INIFILE, "QNZAR.INI"},
+    {IDS_NEWNAME, "New.qzr"},
+};
+
+TEST(StringTable, HoldsEveryTextByteForByte) {
+    for (const StringRow& row : kStrings) {
+        SCOPED_TRACE(row.nID);
+        CString text;
+        ASSERT_TRUE(text.LoadString(row.nID));
+        EXPECT_EQ(std::string(text.GetString(), static_cast<size_t>(text.GetLength())),
+                  row.pszText);
+    }
+}
+
+TEST(StringTable, LogLineEndsWithTwoLineFeedsIn55Characters) {
+    CString text = LoadResourceString(IDS_LOGLINE);
+    ASSERT_EQ(text.GetLength(), 55);
+    EXPECT_EQ(text.Right(2), "\n\n");
+}
+
+TEST(StringTable, MissingIdLeavesTheTargetAsItWas) {
+    CString text("unchanged");
+    EXPECT_FALSE(text.LoadString(2));
+    EXPECT_FALSE(text.LoadString(21));
+    EXPECT_EQ(text, "unchanged");
+}
+
+} // namespace
