@@ -1,0 +1,112 @@
+// A scripted responder for the modal windows of this thread: message boxes,
+// the classic file dialogs and any other dialog (About). Installed with a
+// thread WH_CBT hook; when a box is activated it is inspected and answered by
+// a message posted to the responder's own window, which the box's modal loop
+// dispatches, so nothing is done inside the hook itself.
+// Every box seen is recorded; a box the script does not expect is recorded as
+// a failure and dismissed, so a test never hangs on a forgotten box.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+enum class BoxKind { MessageBox, OpenDialog, SaveDialog, OtherDialog };
+
+// How a box is answered. Ok, Yes, No and Cancel press that button; Escape is
+// the Escape key as the box's dialog keyboard sees it; Close is the system
+// menu's Close.
+enum class Answer { Ok, Yes, No, Cancel, Escape, Close };
+
+// Matches any text, caption or type.
+inline constexpr UINT kAnyType = ~0u;
+
+// One box as the responder saw it.
+struct SeenBox {
+    BoxKind kind = BoxKind::OtherDialog;
+    std::string caption;
+    std::string text;     // message boxes: the message
+    std::string fileName; // file dialogs: the name shown in the name field
+    UINT buttons = 0;     // message boxes: MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, ...
+    UINT icon = 0;        // message boxes: MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION,
+                          // MB_ICONASTERISK, or 0
+    HWND owner = nullptr;
+};
+
+const char* BoxKindName(BoxKind kind);
+
+class BoxResponder {
+public:
+    BoxResponder();
+    ~BoxResponder();
+    BoxResponder(const BoxResponder&) = delete;
+    BoxResponder& operator=(const BoxResponder&) = delete;
+
+    // A message box with this text and caption (nullopt: any), of this type
+    // (buttons | icon, e.g. MB_YESNOCANCEL | MB_ICONEXCLAMATION; kAnyType: any).
+    BoxResponder& ExpectMessageBox(std::optional<std::string> text,
+                                   std::optional<std::string> caption, UINT type, Answer answer);
+
+    // An open or save file dialog. initialName: the name its name field must
+    // show (nullopt: any). choose: the path typed into the name field before
+    // OK is pressed; nullopt presses Cancel.
+    BoxResponder& ExpectFileDialog(BoxKind kind, std::optional<std::string> initialName,
+                                   std::optional<std::string> choose);
+
+    // Any other dialog (About), with this caption (nullopt: any).
+    BoxResponder& ExpectDialog(std::optional<std::string> caption, Answer answer);
+
+    // Never answer this window (a modeless main window that is not a box).
+    void Ignore(HWND window);
+
+    // Sends the dialog the command of a button (as a click does) and returns
+    // when its handler has returned, the script answering what it opened.
+    void RunCommand(HWND dialog, int id);
+
+    const std::vector<SeenBox>& Seen() const { return m_seen; }
+    const std::vector<std::string>& Failures() const { return m_failures; }
+    size_t PendingSteps() const { return m_steps.size(); }
+
+    // Success when every box matched and every scripted box was seen.
+    ::testing::AssertionResult Done() const;
+
+private:
+    struct Step {
+        BoxKind kind = BoxKind::MessageBox;
+        std::optional<std::string> text;
+        std::optional<std::string> caption;
+        UINT type = kAnyType;
+        Answer answer = Answer::Cancel;
+        std::optional<std::string> choose;
+    };
+
+    static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool IsCandidate(HWND window) const;
+    void Handle(HWND box);
+    void Check(const Step& step, const SeenBox& seen);
+    bool Apply(HWND box, Answer answer);
+    void AnswerFileDialog(HWND box, const std::optional<std::string>& choose);
+    void Dismiss(HWND box);
+    void Fail(const std::string& what);
+
+    HHOOK m_hook = nullptr;
+    HWND m_window = nullptr;
+    std::deque<Step> m_steps;
+    std::vector<SeenBox> m_seen;
+    std::vector<std::string> m_failures;
+    std::vector<HWND> m_known; // windows handled or ignored
+};
+
+// What a message box, file dialog or other dialog shows, read in this process.
+SeenBox InspectBox(HWND box);
+
+} // namespace testing_support

@@ -1,0 +1,92 @@
+#include "support/key_input.h"
+
+#include "framework/cwinapp.h"
+
+#include <vector>
+
+namespace testing_support {
+
+namespace {
+
+PumpResult g_quit;
+
+INPUT KeyEvent(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+} // namespace
+
+bool BringToFront(HWND window) {
+    HWND top = GetAncestor(window, GA_ROOT);
+    SetForegroundWindow(top);
+    for (int i = 0; i < 100 && GetForegroundWindow() != top; ++i) {
+        PumpMessages(10, 50);
+        SetForegroundWindow(top);
+    }
+    return GetForegroundWindow() == top;
+}
+
+PumpResult PressKey(WORD key, unsigned modifiers) {
+    static const struct {
+        unsigned flag;
+        WORD key;
+    } held[] = {{kControl, VK_CONTROL}, {kShift, VK_SHIFT}, {kAlt, VK_MENU}};
+    std::vector<INPUT> inputs;
+    for (const auto& h : held) {
+        if (modifiers & h.flag) {
+            inputs.push_back(KeyEvent(h.key, false));
+        }
+    }
+    inputs.push_back(KeyEvent(key, false));
+    inputs.push_back(KeyEvent(key, true));
+    for (int i = 2; i >= 0; --i) {
+        if (modifiers & held[i].flag) {
+            inputs.push_back(KeyEvent(held[i].key, true));
+        }
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    return PumpMessages();
+}
+
+PumpResult PumpMessages(DWORD quietMs, DWORD maxMs) {
+    PumpResult result;
+    DWORD start = GetTickCount();
+    DWORD lastMessage = start;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            lastMessage = GetTickCount();
+            if (msg.message == WM_QUIT) {
+                result.quitSeen = true;
+                result.exitCode = static_cast<int>(msg.wParam);
+                g_quit = result;
+                continue;
+            }
+            CWinApp* app = AfxGetApp();
+            if (app == nullptr || !app->PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+        DWORD now = GetTickCount();
+        if (now - lastMessage >= quietMs || now - start >= maxMs) {
+            return result;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+const PumpResult& QuitSeenSoFar() {
+    return g_quit;
+}
+
+void ResetQuitSeen() {
+    g_quit = PumpResult{};
+}
+
+} // namespace testing_support

@@ -1,0 +1,38 @@
+// Real key input for windows of this process: keys go through SendInput to
+// the foreground window (which needs the Wine virtual desktop), then this
+// thread's messages are pumped the way the program's message loop does.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace testing_support {
+
+enum Modifier : unsigned { kNoModifier = 0, kAlt = 1, kShift = 2, kControl = 4 };
+
+struct PumpResult {
+    bool quitSeen = false; // the quit message was taken from the queue
+    int exitCode = 0;      // its parameter
+};
+
+// Makes the window the foreground window and waits until it is; false when
+// it does not become so.
+bool BringToFront(HWND window);
+
+// Presses and releases one key with modifiers held, e.g. PressKey('O', kAlt),
+// PressKey(VK_TAB, kShift), PressKey(VK_F4, kAlt); then pumps until quiet.
+PumpResult PressKey(WORD key, unsigned modifiers = kNoModifier);
+
+// Pumps this thread's messages as the program's loop does (the application's
+// PreTranslateMessage first, then translate and dispatch) until no message
+// has come for quietMs, or maxMs has passed.
+PumpResult PumpMessages(DWORD quietMs = 150, DWORD maxMs = 5000);
+
+// Whether any pump so far has taken the quit message, and its parameter.
+const PumpResult& QuitSeenSoFar();
+
+// Forgets an earlier quit message (at the start of a test).
+void ResetQuitSeen();
+
+} // namespace testing_support

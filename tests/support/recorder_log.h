@@ -1,0 +1,22 @@
+// Reading back the log that recorder.exe writes (see recorder.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct RecordedStart {
+    int order = 0;
+    int show = -1;                  // STARTUPINFO.wShowWindow, -1 when not given
+    unsigned long long created = 0; // process creation time, 100 ns units
+    std::string commandLine;
+};
+
+// The environment variable that names the log for recorder.exe.
+inline constexpr const char* kRecorderLogVariable = "QUENZAR_RECORDER_LOG";
+
+// The starts recorded in the log, in the order of the log's lines.
+std::vector<RecordedStart> ReadRecorderLog(const std::string& path);
+
+} // namespace testing_support

@@ -1,0 +1,70 @@
+// Where the tests find the program and the system's files, and small helpers
+// for real files: a fresh directory per test, whole-file reads and writes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace testing_support {
+
+// The directory of the running test program, where quenzar.exe and
+// recorder.exe are built beside it (no trailing backslash).
+std::string ProgramDirectory();
+
+// The full path of a file in the program directory, e.g. "quenzar.exe".
+std::string ProgramFile(const std::string& name);
+
+// The Windows directory, where WIN.INI and QNZAR.INI live (no trailing backslash).
+std::string WindowsDirectory();
+
+// The full path of a file in the Windows directory.
+std::string WindowsFile(const std::string& name);
+
+// The whole file as bytes; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// The whole file as bytes, or an empty string when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// Creates or replaces the file with exactly these bytes.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+bool FileExists(const std::string& path);
+
+// Deletes a file, or a directory with all it holds; nothing when absent.
+void DeletePath(const std::string& path);
+
+// A fresh, empty directory under the temporary directory, removed with all it
+// holds when the object goes. Its name carries the name of the running test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    // The full path of a file in the directory.
+    std::string File(const std::string& name) const { return m_path + "\\" + name; }
+
+private:
+    std::string m_path;
+};
+
+// Keeps a file of the Windows directory (WIN.INI, QNZAR.INI) as it is now and
+// puts it back when the object goes, so every test leaves the prefix as it found it.
+class SavedFile {
+public:
+    explicit SavedFile(std::string path);
+    ~SavedFile();
+    SavedFile(const SavedFile&) = delete;
+    SavedFile& operator=(const SavedFile&) = delete;
+
+private:
+    std::string m_path;
+    bool m_existed = false;
+    std::string m_bytes;
+};
+
+} // namespace testing_support

@@ -1,0 +1,19 @@
+// Reading texts of windows of this process or of another one.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace testing_support {
+
+// The window's text in the Windows character set. Within this process it is
+// GetWindowTextA; across processes Wine hands texts over as UTF-16, so it is
+// WM_GETTEXT with the W function, converted with CP_ACP.
+std::string WindowText(HWND window);
+
+std::string ClassName(HWND window);
+
+bool IsOwnWindow(HWND window);
+
+} // namespace testing_support
