@@ -10,6 +10,17 @@ bool IsOwnWindow(HWND window) {
     return process == GetCurrentProcessId();
 }
 
+namespace {
+
+std::string ToAnsi(const wchar_t* wide, int length) {
+    int bytes = WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide, length, text.data(), bytes, nullptr, nullptr);
+    return text;
+}
+
+} // namespace
+
 std::string WindowText(HWND window) {
     if (window == nullptr) {
         return {};
@@ -30,12 +41,32 @@ std::string WindowText(HWND window) {
                              SMTO_ABORTIFHUNG, 5000, &got)) {
         return {};
     }
-    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(got), nullptr, 0,
-                                    nullptr, nullptr);
-    std::string text(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(got), text.data(), bytes, nullptr,
-                        nullptr);
-    return text;
+    return ToAnsi(wide.data(), static_cast<int>(got));
+}
+
+std::vector<std::string> ListBoxEntries(HWND list) {
+    std::vector<std::string> entries;
+    bool own = IsOwnWindow(list);
+    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        int length = static_cast<int>(own ? SendMessageA(list, LB_GETTEXTLEN, i, 0)
+                                          : SendMessageW(list, LB_GETTEXTLEN, i, 0));
+        if (length < 0) {
+            break;
+        }
+        if (own) {
+            std::vector<char> text(static_cast<size_t>(length) + 1);
+            int got = static_cast<int>(
+                SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data())));
+            entries.emplace_back(text.data(), static_cast<size_t>(got > 0 ? got : 0));
+            continue;
+        }
+        std::vector<wchar_t> wide(static_cast<size_t>(length) + 1);
+        int got = static_cast<int>(
+            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data())));
+        entries.push_back(ToAnsi(wide.data(), got > 0 ? got : 0));
+    }
+    return entries;
 }
 
 std::string ClassName(HWND window) {

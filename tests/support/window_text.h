@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -11,6 +12,10 @@ namespace testing_support {
 // GetWindowTextA; across processes Wine hands texts over as UTF-16, so it is
 // WM_GETTEXT with the W function, converted with CP_ACP.
 std::string WindowText(HWND window);
+
+// The entries of a list box of this process or of another one, in the
+// Windows character set.
+std::vector<std::string> ListBoxEntries(HWND list);
 
 std::string ClassName(HWND window);
 
