@@ -1,16 +1,133 @@
 // Open and Save as, and the file dialog they share with Add.
 #include "dialog/launcher_dlg.h"
 
-BOOL CLauncherDlg::PromptFileName(BOOL, CString&) {
-    return FALSE;
+#include "dialog/error_box.h"
+#include "framework/cfiledialog.h"
+#include "listfile/atomic_save.h"
+#include "listfile/listfile_reader.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The entries of the launch list, in list order.
+std::vector<CString> ListEntries(const CListBox& list) {
+    std::vector<CString> entries;
+    int nCount = list.GetCount();
+    entries.reserve(nCount > 0 ? static_cast<size_t>(nCount) : 0);
+    for (int i = 0; i < nCount; ++i) {
+        entries.push_back(list.GetText(i));
+    }
+    return entries;
 }
 
-void CLauncherDlg::LoadList(CString) {}
+// Replaces the list's entries. Redraw stays off and room is reserved first:
+// a list box repaints on every addition otherwise, which makes a large list
+// take minutes. FALSE, with the list untouched, when the room is not there.
+BOOL ReplaceEntries(const CListBox& list, const std::vector<CString>& entries) {
+    size_t nBytes = 0;
+    for (const CString& entry : entries) {
+        nBytes += static_cast<size_t>(entry.GetLength()) + 1;
+    }
+    list.SetRedraw(FALSE);
+    BOOL bRoom =
+        list.InitStorage(static_cast<int>(entries.size()), static_cast<int>(nBytes)) != LB_ERRSPACE;
+    if (bRoom) {
+        list.ResetContent();
+        for (const CString& entry : entries) {
+            list.InsertString(-1, entry);
+        }
+    }
+    list.SetRedraw(TRUE); // and repaints once
+    return bRoom;
+}
+
+// The name a caption shows and Save as proposes from: the full path when
+// Windows can make one, else the path as given.
+CString FullPath(const CString& strPath) {
+    DWORD nNeeded = ::GetFullPathNameA(strPath, 0, nullptr, nullptr);
+    if (nNeeded == 0) {
+        return strPath;
+    }
+    CString strFull;
+    DWORD nLength = ::GetFullPathNameA(strPath, nNeeded, strFull.GetBuffer(nNeeded), nullptr);
+    if (nLength == 0 || nLength >= nNeeded) {
+        return strPath;
+    }
+    strFull.ReleaseBuffer(static_cast<int>(nLength));
+    return strFull;
+}
+
+// The text after the last backslash, or the whole name when it holds none.
+CString FilePart(const CString& strName) {
+    return strName.Mid(strName.ReverseFind('\\') + 1);
+}
+
+} // namespace
+
+BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName) {
+    CString strDefExt = LoadResourceString(IDS_DEFEXT);
+    // No parent: the dialog's owner is the application's main window.
+    CFileDialog dlg(bOpenFileDialog, strDefExt, strFileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    m_strFilter);
+    if (dlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    strFileName = dlg.GetPathName();
+    return TRUE;
+}
+
+void CLauncherDlg::LoadList(CString strPath) {
+    // The whole file is read before the list is touched, so a file that
+    // cannot be opened or read changes nothing.
+    std::vector<CString> entries;
+    try {
+        entries = ReadListFile(strPath);
+    } catch (const CFileException&) {
+        ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
+        return;
+    }
+    if (!ReplaceEntries(ProgramList(), entries)) {
+        ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
+        return;
+    }
+    m_strFileName = FullPath(strPath);
+    m_bModified = 0;
+}
 
 SaveResult CLauncherDlg::SaveListAs() {
-    return SaveResult::Cancelled;
+    // Only the file part is proposed: the user picks the directory.
+    CString strPath = FilePart(m_strFileName);
+    m_strFilter = LoadResourceString(IDS_LISTFILTER);
+    if (!PromptFileName(FALSE, strPath)) {
+        return SaveResult::Cancelled;
+    }
+    try {
+        SaveListFile(strPath, ListEntries(ProgramList()));
+    } catch (const CFileException&) {
+        // The old file, the name and the flag are as they were.
+        ErrorBox(MB_ICONHAND, IDS_NOTSAVED, strPath);
+        return SaveResult::Failed;
+    }
+    m_strFileName = strPath;
+    m_bModified = 0;
+    return SaveResult::Saved;
 }
 
-void CLauncherDlg::OnOpen() {}
+void CLauncherDlg::OnOpen() {
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    m_strFilter = LoadResourceString(IDS_LISTFILTER);
+    CString strPath;
+    if (!PromptFileName(TRUE, strPath)) {
+        return;
+    }
+    LoadList(strPath);
+}
 
-void CLauncherDlg::OnSaveAs() {}
+void CLauncherDlg::OnSaveAs() {
+    SaveListAs();
+}

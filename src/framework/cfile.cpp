@@ -1,0 +1,151 @@
+#include "framework/cfile.h"
+
+#include <string>
+
+namespace {
+
+DWORD DesiredAccess(UINT nOpenFlags) {
+    switch (nOpenFlags & 0x3) {
+    case CFile::modeWrite:
+        return GENERIC_WRITE;
+    case CFile::modeReadWrite:
+        return GENERIC_READ | GENERIC_WRITE;
+    default:
+        return GENERIC_READ;
+    }
+}
+
+DWORD ShareMode(UINT nOpenFlags) {
+    switch (nOpenFlags & 0x70) {
+    case CFile::shareExclusive:
+        return 0;
+    case CFile::shareDenyWrite:
+        return FILE_SHARE_READ;
+    case CFile::shareDenyRead:
+        return FILE_SHARE_WRITE;
+    case CFile::shareDenyNone:
+        return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    default:
+        return FILE_SHARE_READ;
+    }
+}
+
+[[noreturn]] void ThrowFileError(DWORD dwError, const char* pszFileName) {
+    // Some calls fail without setting an error; they still must not read as "none".
+    if (dwError == ERROR_SUCCESS) {
+        dwError = ERROR_GEN_FAILURE;
+    }
+    LONG lOsError = static_cast<LONG>(dwError);
+    throw CFileException(CFileException::OsErrorToCause(lOsError), lOsError, pszFileName);
+}
+
+} // namespace
+
+BOOL CFile::IsDeviceName(const char* pszFileName) {
+    // Windows resolves a reserved device name to "\\.\NAME", in any directory
+    // and with any extension; a path that starts so names a device too.
+    DWORD nNeeded = ::GetFullPathNameA(pszFileName, 0, nullptr, nullptr);
+    if (nNeeded == 0) {
+        return FALSE;
+    }
+    std::string full(nNeeded, '\0');
+    DWORD nLength = ::GetFullPathNameA(pszFileName, nNeeded, &full[0], nullptr);
+    if (nLength == 0 || nLength >= nNeeded) {
+        return FALSE;
+    }
+    return full.compare(0, 4, "\\\\.\\") == 0;
+}
+
+CFile::CFile(const char* pszFileName, UINT nOpenFlags) : m_strFileName(pszFileName) {
+    if (m_strFileName.IsEmpty()) {
+        ThrowFileError(ERROR_INVALID_NAME, m_strFileName);
+    }
+    // A device may block or answer nonsense: never open one.
+    if (IsDeviceName(m_strFileName)) {
+        ThrowFileError(ERROR_ACCESS_DENIED, m_strFileName);
+    }
+    DWORD dwAttributes = ::GetFileAttributesA(m_strFileName);
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ThrowFileError(ERROR_ACCESS_DENIED, m_strFileName);
+    }
+
+    DWORD dwCreation = (nOpenFlags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
+    m_hFile = ::CreateFileA(m_strFileName, DesiredAccess(nOpenFlags), ShareMode(nOpenFlags),
+                            nullptr, dwCreation, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (m_hFile == INVALID_HANDLE_VALUE) {
+        ThrowLastError();
+    }
+    // A pipe or a device reached some other way (a Unix FIFO, a link).
+    if (::GetFileType(m_hFile) != FILE_TYPE_DISK) {
+        Abort();
+        ThrowFileError(ERROR_ACCESS_DENIED, m_strFileName);
+    }
+}
+
+CFile::~CFile() {
+    Abort();
+}
+
+UINT CFile::Read(void* lpBuf, UINT nCount) {
+    DWORD nRead = 0;
+    if (nCount == 0) {
+        return 0;
+    }
+    if (!::ReadFile(m_hFile, lpBuf, nCount, &nRead, nullptr)) {
+        DWORD dwError = ::GetLastError();
+        if (dwError == ERROR_HANDLE_EOF) {
+            return 0;
+        }
+        ThrowFileError(dwError, m_strFileName);
+    }
+    return nRead;
+}
+
+void CFile::Write(const void* lpBuf, UINT nCount) {
+    DWORD nWritten = 0;
+    if (nCount == 0) {
+        return;
+    }
+    if (!::WriteFile(m_hFile, lpBuf, nCount, &nWritten, nullptr)) {
+        ThrowLastError();
+    }
+    if (nWritten != nCount) {
+        ThrowFileError(ERROR_DISK_FULL, m_strFileName);
+    }
+}
+
+void CFile::Flush() {
+    if (m_hFile != INVALID_HANDLE_VALUE && !::FlushFileBuffers(m_hFile)) {
+        ThrowLastError();
+    }
+}
+
+void CFile::Close() {
+    if (m_hFile == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    HANDLE hFile = m_hFile;
+    m_hFile = INVALID_HANDLE_VALUE;
+    if (!::CloseHandle(hFile)) {
+        ThrowLastError();
+    }
+}
+
+ULONGLONG CFile::GetLength() const {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(m_hFile, &size)) {
+        ThrowLastError();
+    }
+    return static_cast<ULONGLONG>(size.QuadPart);
+}
+
+void CFile::ThrowLastError() const {
+    ThrowFileError(::GetLastError(), m_strFileName);
+}
+
+void CFile::Abort() {
+    if (m_hFile != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(m_hFile);
+        m_hFile = INVALID_HANDLE_VALUE;
+    }
+}

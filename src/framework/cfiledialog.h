@@ -1,0 +1,48 @@
+// CFileDialog: the classic (hooked, non-Explorer) open or save dialog. The
+// save dialog asks itself before it returns the name of an existing file,
+// because not every platform's dialog honours OFN_OVERWRITEPROMPT.
+#pragma once
+
+#include "framework/cobject.h"
+#include "framework/cstring.h"
+
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <vector>
+
+class CWnd;
+
+class CFileDialog : public CObject {
+public:
+    // lpszFilter: "Name|pattern|Name|pattern||"; each "|" becomes a NUL in
+    // the dialog's own copy. lpszFileName: the initial name, cut to 259
+    // characters. No parent: the owner is the application's main window.
+    CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt = nullptr,
+                const char* lpszFileName = nullptr, DWORD dwFlags = 0,
+                const char* lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
+
+    CFileDialog(const CFileDialog&) = delete;
+    CFileDialog& operator=(const CFileDialog&) = delete;
+
+    // IDOK when a file was chosen; IDCANCEL when the user cancelled or the
+    // dialog could not be shown.
+    int DoModal();
+    // The full path chosen, once DoModal answered IDOK.
+    CString GetPathName() const;
+
+    OPENFILENAMEA m_ofn{};
+
+private:
+    static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    // Checks the chosen name when OK is pressed; TRUE keeps the dialog open
+    // (a name too long, or the user declined to replace an existing file).
+    BOOL OnFileOk(HWND hDlg, const OPENFILENAMEA& ofn) const;
+
+    BOOL m_bOpenFileDialog;
+    CWnd* m_pParentWnd;
+    CString m_strDefExt;
+    std::vector<char> m_filter;
+    char m_szFileName[260] = {};
+};

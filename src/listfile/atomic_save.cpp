@@ -1,0 +1,97 @@
+#include "listfile/atomic_save.h"
+
+#include "framework/cfile.h"
+#include "listfile/listfile_writer.h"
+
+#include <string>
+
+namespace {
+
+[[noreturn]] void ThrowSaveError(DWORD dwError, const char* pszPath) {
+    if (dwError == ERROR_SUCCESS) {
+        dwError = ERROR_GEN_FAILURE;
+    }
+    LONG lOsError = static_cast<LONG>(dwError);
+    throw CFileException(CFileException::OsErrorToCause(lOsError), lOsError, pszPath);
+}
+
+// The target must be a file we may replace. Windows itself refuses to write a
+// read-only file, but an administrator under some platforms is let through,
+// so the attribute is checked here.
+void RefuseTarget(const char* pszPath) {
+    if (CFile::IsDeviceName(pszPath)) {
+        ThrowSaveError(ERROR_ACCESS_DENIED, pszPath);
+    }
+    DWORD dwAttributes = ::GetFileAttributesA(pszPath);
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES) {
+        return; // a new file; a bad path fails when the temporary file is made
+    }
+    if (dwAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
+        ThrowSaveError(ERROR_ACCESS_DENIED, pszPath);
+    }
+}
+
+std::string DirectoryOf(const char* pszPath) {
+    DWORD nNeeded = ::GetFullPathNameA(pszPath, 0, nullptr, nullptr);
+    if (nNeeded == 0) {
+        ThrowSaveError(::GetLastError(), pszPath);
+    }
+    std::string full(nNeeded, '\0');
+    DWORD nLength = ::GetFullPathNameA(pszPath, nNeeded, &full[0], nullptr);
+    if (nLength == 0 || nLength >= nNeeded) {
+        ThrowSaveError(::GetLastError(), pszPath);
+    }
+    full.resize(nLength);
+    size_t nSlash = full.find_last_of('\\');
+    if (nSlash == std::string::npos) {
+        ThrowSaveError(ERROR_BAD_PATHNAME, pszPath);
+    }
+    return full.substr(0, nSlash + 1);
+}
+
+// Removes the temporary file unless it became the target.
+class CTempFileGuard {
+public:
+    explicit CTempFileGuard(const char* pszName) : m_strName(pszName) {}
+    ~CTempFileGuard() {
+        if (!m_bKept) {
+            ::DeleteFileA(m_strName.c_str());
+        }
+    }
+    CTempFileGuard(const CTempFileGuard&) = delete;
+    CTempFileGuard& operator=(const CTempFileGuard&) = delete;
+
+    void Keep() { m_bKept = true; }
+
+private:
+    std::string m_strName;
+    bool m_bKept = false;
+};
+
+} // namespace
+
+void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
+    RefuseTarget(pszPath);
+
+    char szTemp[MAX_PATH] = {};
+    if (::GetTempFileNameA(DirectoryOf(pszPath).c_str(), "qzr", 0, szTemp) == 0) {
+        // A directory too long for a temporary name fails without an error code.
+        DWORD dwError = ::GetLastError();
+        ThrowSaveError(dwError != ERROR_SUCCESS ? dwError : ERROR_FILENAME_EXCED_RANGE, pszPath);
+    }
+    CTempFileGuard guard(szTemp);
+    try {
+        CFile file(szTemp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
+        WriteListEntries(file, entries);
+        file.Flush();
+        file.Close();
+    } catch (const CFileException& e) {
+        throw CFileException(e.m_cause, e.m_lOsError, pszPath);
+    }
+    // The file must be closed before the rename (some platforms refuse to
+    // replace with an open file).
+    if (!::MoveFileExA(szTemp, pszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ThrowSaveError(::GetLastError(), pszPath);
+    }
+    guard.Keep();
+}

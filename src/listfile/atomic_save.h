@@ -1,0 +1,14 @@
+// Saving a launch list so that the old file is never lost.
+#pragma once
+
+#include "framework/cexception.h"
+#include "framework/cstring.h"
+
+#include <vector>
+
+// Writes the entries to a temporary file in the target's directory, flushes
+// and closes it, then puts it in the target's place in one rename. On any
+// failure the temporary file is removed, the target keeps every byte it had,
+// and CFileException is thrown naming pszPath. A directory, a device name or
+// a read-only file is refused as the target before anything is written.
+void SaveListFile(const char* pszPath, const std::vector<CString>& entries);

@@ -1,0 +1,12 @@
+// Writing a launch list: each entry, then one LF; nothing else.
+#pragma once
+
+#include "framework/cfile.h"
+#include "framework/cstring.h"
+
+#include <vector>
+
+// Writes the entries to a file opened without text translation. Whole lines
+// are gathered into large writes; a failed or short write throws
+// CFileException.
+void WriteListEntries(CFile& file, const std::vector<CString>& entries);

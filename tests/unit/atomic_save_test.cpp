@@ -1,0 +1,126 @@
+// Saving never loses the old file: a failed save leaves it byte for byte and
+// leaves no temporary file behind; a successful one replaces it whole.
+#include "file_test_support.h"
+#include "listfile/atomic_save.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kOldBytes = "old entry\r\nsecond old entry\n";
+
+std::vector<CString> SomeEntries() {
+    return {"c:\\new\\one.exe", "c:\\new\\two.txt"};
+}
+
+TEST(AtomicSave, ReplacedFileKeepsNothingOfTheOldOne) {
+    filetest::TempDir dir;
+    std::string path = dir.File("work.qzr");
+    filetest::WriteBytes(path, kOldBytes + std::string(5000, 'o'));
+    SaveListFile(path.c_str(), {"x"});
+    EXPECT_EQ(filetest::ReadBytes(path), "x\n");
+    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"work.qzr"});
+}
+
+TEST(AtomicSave, RelativeNameSavesInTheCurrentDirectory) {
+    filetest::TempDir dir;
+    char previous[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(sizeof previous, previous);
+    ASSERT_TRUE(::SetCurrentDirectoryA(dir.Path().c_str()));
+    SaveListFile("plain.qzr", SomeEntries());
+    ::SetCurrentDirectoryA(previous);
+    EXPECT_EQ(filetest::ReadBytes(dir.File("plain.qzr")), "c:\\new\\one.exe\nc:\\new\\two.txt\n");
+    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"plain.qzr"});
+}
+
+TEST(AtomicSave, ReadOnlyTargetIsRefusedAndKeptByteForByte) {
+    // Checked by attribute, so it holds also where the platform lets an
+    // administrator write read-only files.
+    filetest::TempDir dir;
+    std::string path = dir.File("locked.qzr");
+    filetest::WriteBytes(path, kOldBytes);
+    ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    try {
+        SaveListFile(path.c_str(), SomeEntries());
+        ADD_FAILURE() << "saved over a read-only file";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+        EXPECT_EQ(e.m_strFileName.str(), path);
+    }
+    EXPECT_EQ(filetest::ReadBytes(path), kOldBytes);
+    EXPECT_TRUE(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"locked.qzr"});
+}
+
+struct BadTarget {
+    std::string name;
+    std::string path;
+};
+
+TEST(AtomicSave, TargetsThatAreNotFilesAreRefused) {
+    filetest::TempDir dir;
+    ASSERT_TRUE(::CreateDirectoryA(dir.File("sub").c_str(), nullptr));
+    const BadTarget targets[] = {
+        {"directory", dir.File("sub")},
+        {"NUL", "NUL"},
+        {"CON", "CON"},
+        {"COM1", "COM1"},
+        {"device name in the directory", dir.File("nul.qzr")},
+        {"missing directory", dir.File("nowhere\\list.qzr")},
+        {"path of 300 characters", dir.File(std::string(300, 's') + ".qzr")},
+        {"empty name", ""},
+    };
+    for (const BadTarget& t : targets) {
+        SCOPED_TRACE(t.name);
+        try {
+            SaveListFile(t.path.c_str(), SomeEntries());
+            ADD_FAILURE() << "saved to " << t.path;
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_strFileName.str(), t.path);
+        }
+    }
+    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(filetest::ListDirectory(dir.File("sub")).empty());
+}
+
+// The drive named by QUENZAR_SMALL_DRIVE ("Q:") is a small file system
+// (about 1 MB), free for the tests; the test run sets it up.
+std::string SmallDrive() {
+    const char* drive = std::getenv("QUENZAR_SMALL_DRIVE");
+    if (drive == nullptr || *drive == '\0') {
+        return "";
+    }
+    std::string root = std::string(drive) + "\\";
+    return ::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR ? "" : std::string(drive);
+}
+
+TEST(AtomicSave, FullDiskKeepsTheOldFileByteForByte) {
+    std::string drive = SmallDrive();
+    if (drive.empty()) {
+        GTEST_SKIP() << "QUENZAR_SMALL_DRIVE names no small drive";
+    }
+    ULARGE_INTEGER freeBytes{};
+    ASSERT_TRUE(::GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
+    std::string path = drive + "\\full.qzr";
+    filetest::WriteBytes(path, kOldBytes);
+
+    // More than the drive can hold.
+    std::vector<CString> entries(static_cast<size_t>(freeBytes.QuadPart / 100 + 1000),
+                                 CString(99, 'f'));
+    try {
+        SaveListFile(path.c_str(), entries);
+        ADD_FAILURE() << "saved more than the drive holds";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::diskFull) << "os error " << e.m_lOsError;
+        EXPECT_EQ(e.m_strFileName.str(), path);
+    }
+    EXPECT_EQ(filetest::ReadBytes(path), kOldBytes);
+    EXPECT_EQ(filetest::ListDirectory(drive), std::vector<std::string>{"full.qzr"});
+    ::DeleteFileA(path.c_str());
+}
+
+} // namespace

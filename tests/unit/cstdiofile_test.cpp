@@ -1,0 +1,115 @@
+// CFile and CStdioFile on real files: raw and text-mode bytes.
+#include "file_test_support.h"
+#include "framework/cstdiofile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using filetest::Hex;
+
+struct TextCase {
+    const char* name;
+    std::string text;
+    std::string bytes;
+};
+
+TEST(CStdioFile, WriteStringTurnsEachLineFeedIntoCrLf) {
+    const TextCase cases[] = {
+        {"two lines", "a\nb\n", "a\r\nb\r\n"},
+        {"empty lines", "\n\n", "\r\n\r\n"},
+        {"no line end", "abc", "abc"},
+        {"a CR of its own is written as it is", "a\rb\n", "a\rb\r\n"},
+        {"text beyond the write buffer", std::string(70000, 'w') + "\n" + std::string(70000, 'v'),
+         std::string(70000, 'w') + "\r\n" + std::string(70000, 'v')},
+    };
+    filetest::TempDir dir;
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.File("text.txt");
+        {
+            CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+            file.WriteString(c.text.c_str());
+            file.Close();
+        }
+        std::string bytes = filetest::ReadBytes(path);
+        EXPECT_TRUE(bytes == c.bytes) << Hex(bytes);
+    }
+}
+
+TEST(CStdioFile, DestructorWritesWhatIsStillBuffered) {
+    filetest::TempDir dir;
+    std::string path = dir.File("text.txt");
+    {
+        CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        file.WriteString("kept\n");
+    }
+    EXPECT_EQ(filetest::ReadBytes(path), "kept\r\n");
+}
+
+TEST(CStdioFile, ReadStringGivesBackWhatWriteStringWrote) {
+    filetest::TempDir dir;
+    std::string path = dir.File("text.txt");
+    {
+        CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        file.WriteString("first\n\nthird \xE9\n");
+        file.Close();
+    }
+    CStdioFile file(path.c_str(), CFile::modeRead);
+    CString line;
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_EQ(line, "first");
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_EQ(line, "");
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_EQ(line, "third \xE9");
+    EXPECT_FALSE(file.ReadString(line));
+    EXPECT_FALSE(file.ReadString(line)) << "the end stays the end";
+}
+
+TEST(CStdioFile, TranslatedReadStopsAtCtrlZ) {
+    filetest::TempDir dir;
+    std::string path = dir.File("text.txt");
+    filetest::WriteBytes(path, "ab\r\ncd\x1A"
+                               "ef");
+    CStdioFile file(path.c_str(), CFile::modeRead);
+    char buffer[16] = {};
+    UINT got = file.Read(buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, got), "ab\ncd");
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+}
+
+TEST(CFile, WritesAndReadsBytesWithoutTranslation) {
+    filetest::TempDir dir;
+    std::string path = dir.File("raw.bin");
+    const std::string bytes("a\nb\r\n\x1A\0z", 9);
+    {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Flush();
+        EXPECT_EQ(file.GetLength(), bytes.size());
+        EXPECT_EQ(file.GetFilePath(), path.c_str());
+        file.Close();
+    }
+    EXPECT_TRUE(filetest::ReadBytes(path) == bytes);
+    CFile file(path.c_str(), CFile::modeRead);
+    char buffer[32];
+    UINT got = file.Read(buffer, sizeof buffer);
+    EXPECT_TRUE(std::string(buffer, got) == bytes);
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+}
+
+TEST(CFile, CreateCutsAnExistingFileToNothing) {
+    filetest::TempDir dir;
+    std::string path = dir.File("old.txt");
+    filetest::WriteBytes(path, "old contents\n");
+    {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        EXPECT_EQ(file.GetLength(), 0u);
+    }
+    EXPECT_EQ(filetest::ReadBytes(path), "");
+}
+
+} // namespace

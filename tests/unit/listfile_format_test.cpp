@@ -1,0 +1,167 @@
+// The launch-list file layout, byte for byte: what the writer produces and
+// what the reader makes of files written by us or by text editors.
+#include "file_test_support.h"
+#include "listfile/atomic_save.h"
+#include "listfile/listfile_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using filetest::Hex;
+using Entries = std::vector<std::string>;
+
+std::vector<CString> ToCStrings(const Entries& entries) {
+    std::vector<CString> result;
+    for (const std::string& entry : entries) {
+        result.emplace_back(entry.data(), static_cast<int>(entry.size()));
+    }
+    return result;
+}
+
+Entries ToStrings(const std::vector<CString>& entries) {
+    Entries result;
+    for (const CString& entry : entries) {
+        result.push_back(entry.str());
+    }
+    return result;
+}
+
+struct FileCase {
+    const char* name;
+    Entries entries;
+    std::string bytes;
+};
+
+// Lists whose file is exactly these bytes, and which load back unchanged.
+std::vector<FileCase> RoundTripCases() {
+    return {
+        {"three entries, one empty", {"a", "", "b"}, std::string("\x61\x0A\x0A\x62\x0A")},
+        {"empty list", {}, ""},
+        {"one empty entry", {""}, "\n"},
+        {"blanks kept",
+         {" lead", "trail ", "c:\\my lists\\a b.exe"},
+         " lead\ntrail \nc:\\my lists\\a b.exe\n"},
+        {"case kept", {"C:\\Apps\\Edit.EXE"}, "C:\\Apps\\Edit.EXE\n"},
+        {"bytes 0x80 to 0xFF",
+         {"\x80\x9F\xA0\xE9\xFF", "caf\xE9.txt"},
+         "\x80\x9F\xA0\xE9\xFF\ncaf\xE9.txt\n"},
+        {"1,000-character entry", {std::string(1000, 'x')}, std::string(1000, 'x') + "\n"},
+        {"399-character entry", {std::string(399, 'y'), "z"}, std::string(399, 'y') + "\nz\n"},
+    };
+}
+
+TEST(ListFileFormat, SaveWritesExactBytesAndLoadGivesTheEntriesBack) {
+    filetest::TempDir dir;
+    for (const FileCase& c : RoundTripCases()) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.File("list.qzr");
+        SaveListFile(path.c_str(), ToCStrings(c.entries));
+        std::string written = filetest::ReadBytes(path);
+        EXPECT_EQ(written, c.bytes) << Hex(written);
+        EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries);
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    Entries entries;
+};
+
+// Files the writer never makes but editors and other programs do.
+std::vector<ReadCase> ForeignFileCases() {
+    const std::string longLine(1000, 'L');
+    // A CR LF split across the reader's 64 KB buffer must still be one line end.
+    const std::string edge(65535, 'e');
+    return {
+        {"CR LF line ends", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"CR LF and LF mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"CR inside a line stays", "a\rb\n", {"a\rb"}},
+        {"CR before CR LF stays", "a\r\r\n", {"a\r"}},
+        {"CR-only line ends make one entry", "a\rb\rc\r", {"a\rb\rc\r"}},
+        {"Ctrl-Z at the end gives no entry", "a\n\x1A", {"a"}},
+        {"Ctrl-Z ends the input",
+         "a\nb\x1A"
+         "c\nd\n",
+         {"a", "b"}},
+        {"Ctrl-Z first gives an empty list",
+         "\x1A"
+         "a\n",
+         {}},
+        {"last line without LF is kept whole", "a\nlast", {"a", "last"}},
+        {"single line without LF", "only", {"only"}},
+        {"text of a line ends at a NUL", std::string("ab\0cd\nx\n", 8), {"ab", "x"}},
+        {"line that is only a NUL", std::string("\0\nx", 3), {"", "x"}},
+        {"1,000-character line is one entry", longLine + "\nnext\n", {longLine, "next"}},
+        {"CR LF across the read buffer", edge + "\r\nafter\n", {edge, "after"}},
+        {"lone CR at the end of the read buffer", edge + "\rx\n", {edge + "\rx"}},
+        {"empty lines only", "\n\n", {"", ""}},
+    };
+}
+
+TEST(ListFileFormat, ReaderFollowsTheTextRules) {
+    filetest::TempDir dir;
+    for (const ReadCase& c : ForeignFileCases()) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.File("foreign.txt");
+        filetest::WriteBytes(path, c.bytes);
+        EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries) << Hex(c.bytes);
+    }
+}
+
+TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {
+    // Every byte value but the line ends, NUL and Ctrl-Z, in one line.
+    filetest::TempDir dir;
+    std::string line;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\n' && b != '\r' && b != 0x1A) {
+            line += static_cast<char>(b);
+        }
+    }
+    std::string path = dir.File("binary.qzr");
+    filetest::WriteBytes(path, line + "\n" + line);
+    EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), (Entries{line, line}));
+}
+
+TEST(ListFileFormat, HundredThousandEntriesRoundTrip) {
+    filetest::TempDir dir;
+    Entries entries;
+    std::string expected;
+    for (int i = 0; i < 100000; ++i) {
+        std::string entry = "c:\\programs\\tool" + std::to_string(i) + "\\" +
+                            std::string(static_cast<size_t>(40 + i % 80), 'p') + ".exe";
+        expected += entry + "\n";
+        entries.push_back(entry);
+    }
+    std::string path = dir.File("big.qzr");
+    DWORD start = ::GetTickCount();
+    SaveListFile(path.c_str(), ToCStrings(entries));
+    Entries loaded = ToStrings(ReadListFile(path.c_str()));
+    DWORD elapsed = ::GetTickCount() - start;
+    EXPECT_TRUE(filetest::ReadBytes(path) == expected);
+    EXPECT_TRUE(loaded == entries);
+    // Generous: a slow reader or writer takes minutes, the buffered ones well under a second.
+    EXPECT_LT(elapsed, 10000u);
+}
+
+TEST(ListFileFormat, FiftyMegabyteFileLoads) {
+    filetest::TempDir dir;
+    std::string line(99, 'q');
+    std::string bytes;
+    bytes.reserve(50u * 1024 * 1024);
+    while (bytes.size() < 50u * 1024 * 1024) {
+        bytes += line + "\n";
+    }
+    std::string path = dir.File("huge.qzr");
+    filetest::WriteBytes(path, bytes);
+    std::vector<CString> loaded = ReadListFile(path.c_str());
+    ASSERT_EQ(loaded.size(), bytes.size() / 100);
+    EXPECT_EQ(loaded.front().str(), line);
+    EXPECT_EQ(loaded.back().str(), line);
+}
+
+} // namespace
