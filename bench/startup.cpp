@@ -2,6 +2,7 @@
 // of quenzar.exe, median of 20 starts, next to the same for a minimal
 // program that shows the same dialog template and nothing else. Prints both and their ratio (goal:
 // at most 1.10). It never fails: it only prints figures.
+#include "bench_timing.h"
 #include "support/process_driver.h"
 #include "support/test_paths.h"
 
@@ -16,26 +17,15 @@ namespace {
 
 constexpr int kRuns = 20;
 
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
 // Milliseconds from creating the process to its painted dialog; -1 on failure.
 double TimeOneStart(const std::string& program, const std::string& caption) {
     ProcessDriver driver;
-    double start = Now();
+    double start = bench::Now();
     if (!driver.Start(program)) {
         return -1;
     }
     HWND dialog = driver.WaitForWindow(caption, 30000);
-    double painted = Now();
+    double painted = bench::Now();
     if (dialog == nullptr) {
         return -1;
     }
@@ -43,15 +33,6 @@ double TimeOneStart(const std::string& program, const std::string& caption) {
     DWORD exitCode = 0;
     driver.WaitForExit(exitCode, 10000);
     return painted - start;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return -1;
-    }
-    std::sort(values.begin(), values.end());
-    size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 } // namespace
@@ -75,7 +56,7 @@ int main() {
             minimalTimes.push_back(m);
         }
     }
-    double q = Median(quenzarTimes), m = Median(minimalTimes);
+    double q = bench::Median(quenzarTimes), m = bench::Median(minimalTimes);
     std::printf("start-up to painted dialog, median of %d starts\n", kRuns);
     std::printf("  quenzar.exe          %8.1f ms (%zu starts)\n", q, quenzarTimes.size());
     std::printf("  bare dialog          %8.1f ms (%zu starts)\n", m, minimalTimes.size());

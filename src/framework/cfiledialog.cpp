@@ -4,6 +4,7 @@
 #include "framework/cwinapp.h"
 #include "framework/cwnd.h"
 
+#include "platform/shell_services.h"
 #include <dlgs.h>
 
 #include <cstring>
@@ -83,7 +84,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
 
 int CFileDialog::DoModal() {
     m_ofn.hwndOwner = OwnerWindow(m_pParentWnd);
-    BOOL bChosen = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
+    BOOL bChosen =
+        m_bOpenFileDialog ? platform::GetOpenFileName(&m_ofn) : platform::GetSaveFileName(&m_ofn);
     if (!bChosen) {
         return IDCANCEL;
     }

@@ -1,5 +1,7 @@
 #include "framework/cwnd.h"
 
+#include "platform/shell_services.h"
+
 namespace {
 
 bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
@@ -84,7 +86,7 @@ void CWnd::UpdateWindow() const {
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept) const {
-    ::DragAcceptFiles(m_hWnd, bAccept);
+    platform::DragAcceptFiles(m_hWnd, bAccept);
 }
 
 int CWnd::MessageBox(const char* pszText, const char* pszCaption, UINT nType) const {

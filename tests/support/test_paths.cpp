@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 
 namespace testing_support {
 
@@ -148,6 +149,64 @@ SavedFile::~SavedFile() {
     if (m_existed) {
         WriteFileBytes(m_path, m_bytes);
     }
+}
+
+std::string ReadExistingFile(const std::string& path) {
+    std::string bytes;
+    HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE) << path;
+    if (h == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    char buffer[65536];
+    DWORD got = 0;
+    while (::ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        bytes.append(buffer, got);
+    }
+    ::CloseHandle(h);
+    return bytes;
+}
+
+void WriteTestFile(const std::string& path, const std::string& bytes) {
+    HANDLE h = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    BOOL ok = bytes.empty() ||
+              ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(h);
+    ASSERT_TRUE(ok && written == bytes.size()) << path;
+}
+
+std::vector<std::string> ListDirectory(const std::string& dir) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE hFind = ::FindFirstFileA((dir + "\\*").c_str(), &data);
+    if (hFind == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        std::string name = data.cFileName;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    } while (::FindNextFileA(hFind, &data));
+    ::FindClose(hFind);
+    return names;
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string text;
+    char cell[4];
+    for (size_t i = 0; i < bytes.size() && i < 64; ++i) {
+        std::snprintf(cell, sizeof cell, "%02X ", static_cast<unsigned char>(bytes[i]));
+        text += cell;
+    }
+    if (bytes.size() > 64) {
+        text += "...";
+    }
+    return text;
 }
 
 } // namespace testing_support

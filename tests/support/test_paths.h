@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -29,6 +30,17 @@ std::string ReadFileBytes(const std::string& path);
 
 // Creates or replaces the file with exactly these bytes.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// Strict forms for tests that check bytes: a file that cannot be read or
+// written fails the running test.
+std::string ReadExistingFile(const std::string& path);
+void WriteTestFile(const std::string& path, const std::string& bytes);
+
+// The directory's entries other than "." and "..".
+std::vector<std::string> ListDirectory(const std::string& dir);
+
+// "61 0A 0A" for failure messages (the first 64 bytes).
+std::string Hex(const std::string& bytes);
 
 bool FileExists(const std::string& path);
 

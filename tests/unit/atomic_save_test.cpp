@@ -1,6 +1,6 @@
 // Saving never loses the old file: a failed save leaves it byte for byte and
 // leaves no temporary file behind; a successful one replaces it whole.
-#include "file_test_support.h"
+#include "support/test_paths.h"
 #include "listfile/atomic_save.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +18,32 @@ std::vector<CString> SomeEntries() {
 }
 
 TEST(AtomicSave, ReplacedFileKeepsNothingOfTheOldOne) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("work.qzr");
-    filetest::WriteBytes(path, kOldBytes + std::string(5000, 'o'));
+    testing_support::WriteTestFile(path, kOldBytes + std::string(5000, 'o'));
     SaveListFile(path.c_str(), {"x"});
-    EXPECT_EQ(filetest::ReadBytes(path), "x\n");
-    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"work.qzr"});
+    EXPECT_EQ(testing_support::ReadExistingFile(path), "x\n");
+    EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"work.qzr"});
 }
 
 TEST(AtomicSave, RelativeNameSavesInTheCurrentDirectory) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     char previous[MAX_PATH] = {};
     ::GetCurrentDirectoryA(sizeof previous, previous);
     ASSERT_TRUE(::SetCurrentDirectoryA(dir.Path().c_str()));
     SaveListFile("plain.qzr", SomeEntries());
     ::SetCurrentDirectoryA(previous);
-    EXPECT_EQ(filetest::ReadBytes(dir.File("plain.qzr")), "c:\\new\\one.exe\nc:\\new\\two.txt\n");
-    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"plain.qzr"});
+    EXPECT_EQ(testing_support::ReadExistingFile(dir.File("plain.qzr")),
+              "c:\\new\\one.exe\nc:\\new\\two.txt\n");
+    EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"plain.qzr"});
 }
 
 TEST(AtomicSave, ReadOnlyTargetIsRefusedAndKeptByteForByte) {
     // Checked by attribute, so it holds also where the platform lets an
     // administrator write read-only files.
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("locked.qzr");
-    filetest::WriteBytes(path, kOldBytes);
+    testing_support::WriteTestFile(path, kOldBytes);
     ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
     try {
         SaveListFile(path.c_str(), SomeEntries());
@@ -51,9 +52,9 @@ TEST(AtomicSave, ReadOnlyTargetIsRefusedAndKeptByteForByte) {
         EXPECT_EQ(e.m_cause, CFileException::accessDenied);
         EXPECT_EQ(e.m_strFileName.str(), path);
     }
-    EXPECT_EQ(filetest::ReadBytes(path), kOldBytes);
+    EXPECT_EQ(testing_support::ReadExistingFile(path), kOldBytes);
     EXPECT_TRUE(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"locked.qzr"});
+    EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"locked.qzr"});
 }
 
 struct BadTarget {
@@ -62,7 +63,7 @@ struct BadTarget {
 };
 
 TEST(AtomicSave, TargetsThatAreNotFilesAreRefused) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     ASSERT_TRUE(::CreateDirectoryA(dir.File("sub").c_str(), nullptr));
     const BadTarget targets[] = {
         {"directory", dir.File("sub")},
@@ -83,8 +84,8 @@ TEST(AtomicSave, TargetsThatAreNotFilesAreRefused) {
             EXPECT_EQ(e.m_strFileName.str(), t.path);
         }
     }
-    EXPECT_EQ(filetest::ListDirectory(dir.Path()), std::vector<std::string>{"sub"});
-    EXPECT_TRUE(filetest::ListDirectory(dir.File("sub")).empty());
+    EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(testing_support::ListDirectory(dir.File("sub")).empty());
 }
 
 // The drive named by QUENZAR_SMALL_DRIVE ("Q:") is a small file system
@@ -106,7 +107,7 @@ TEST(AtomicSave, FullDiskKeepsTheOldFileByteForByte) {
     ULARGE_INTEGER freeBytes{};
     ASSERT_TRUE(::GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
     std::string path = drive + "\\full.qzr";
-    filetest::WriteBytes(path, kOldBytes);
+    testing_support::WriteTestFile(path, kOldBytes);
 
     // More than the drive can hold.
     std::vector<CString> entries(static_cast<size_t>(freeBytes.QuadPart / 100 + 1000),
@@ -118,8 +119,8 @@ TEST(AtomicSave, FullDiskKeepsTheOldFileByteForByte) {
         EXPECT_EQ(e.m_cause, CFileException::diskFull) << "os error " << e.m_lOsError;
         EXPECT_EQ(e.m_strFileName.str(), path);
     }
-    EXPECT_EQ(filetest::ReadBytes(path), kOldBytes);
-    EXPECT_EQ(filetest::ListDirectory(drive), std::vector<std::string>{"full.qzr"});
+    EXPECT_EQ(testing_support::ReadExistingFile(path), kOldBytes);
+    EXPECT_EQ(testing_support::ListDirectory(drive), std::vector<std::string>{"full.qzr"});
     ::DeleteFileA(path.c_str());
 }
 

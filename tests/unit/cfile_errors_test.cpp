@@ -1,6 +1,6 @@
 // Files that cannot be opened or read: each failure is a CFileException that
 // names the file, and nothing blocks or gets created on the way.
-#include "file_test_support.h"
+#include "support/test_paths.h"
 #include "framework/cstdiofile.h"
 #include "listfile/listfile_reader.h"
 
@@ -17,7 +17,7 @@ struct OpenCase {
     int cause;
 };
 
-std::vector<OpenCase> BadPaths(const filetest::TempDir& dir) {
+std::vector<OpenCase> BadPaths(const testing_support::TempDir& dir) {
     return {
         {"missing file", dir.File("missing.qzr"), CFileException::fileNotFound},
         {"missing directory", dir.File("nowhere\\list.qzr"), CFileException::badPath},
@@ -37,7 +37,7 @@ std::vector<OpenCase> BadPaths(const filetest::TempDir& dir) {
 }
 
 TEST(CFileErrors, OpeningForReadingThrowsTheCauseAndTheName) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     for (const OpenCase& c : BadPaths(dir)) {
         SCOPED_TRACE(c.name);
         try {
@@ -48,11 +48,11 @@ TEST(CFileErrors, OpeningForReadingThrowsTheCauseAndTheName) {
             EXPECT_EQ(e.m_strFileName.str(), c.path);
         }
     }
-    EXPECT_TRUE(filetest::ListDirectory(dir.Path()).empty());
+    EXPECT_TRUE(testing_support::ListDirectory(dir.Path()).empty());
 }
 
 TEST(CFileErrors, CreatingThrowsAndCreatesNothing) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     for (const OpenCase& c : BadPaths(dir)) {
         if (c.cause == CFileException::fileNotFound) {
             continue; // creating a missing file is what create is for
@@ -60,13 +60,13 @@ TEST(CFileErrors, CreatingThrowsAndCreatesNothing) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(CFile(c.path.c_str(), CFile::modeCreate | CFile::modeWrite), CFileException);
     }
-    EXPECT_TRUE(filetest::ListDirectory(dir.Path()).empty());
+    EXPECT_TRUE(testing_support::ListDirectory(dir.Path()).empty());
 }
 
 TEST(CFileErrors, FileOpenedExclusivelyElsewhereIsASharingViolation) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("busy.qzr");
-    filetest::WriteBytes(path, "a\n");
+    testing_support::WriteTestFile(path, "a\n");
     HANDLE hOther = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(hOther, INVALID_HANDLE_VALUE);

@@ -1,5 +1,5 @@
 // CFile and CStdioFile on real files: raw and text-mode bytes.
-#include "file_test_support.h"
+#include "support/test_paths.h"
 #include "framework/cstdiofile.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using filetest::Hex;
+using testing_support::Hex;
 
 struct TextCase {
     const char* name;
@@ -25,7 +25,7 @@ TEST(CStdioFile, WriteStringTurnsEachLineFeedIntoCrLf) {
         {"text beyond the write buffer", std::string(70000, 'w') + "\n" + std::string(70000, 'v'),
          std::string(70000, 'w') + "\r\n" + std::string(70000, 'v')},
     };
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = dir.File("text.txt");
@@ -34,23 +34,23 @@ TEST(CStdioFile, WriteStringTurnsEachLineFeedIntoCrLf) {
             file.WriteString(c.text.c_str());
             file.Close();
         }
-        std::string bytes = filetest::ReadBytes(path);
+        std::string bytes = testing_support::ReadExistingFile(path);
         EXPECT_TRUE(bytes == c.bytes) << Hex(bytes);
     }
 }
 
 TEST(CStdioFile, DestructorWritesWhatIsStillBuffered) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("text.txt");
     {
         CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         file.WriteString("kept\n");
     }
-    EXPECT_EQ(filetest::ReadBytes(path), "kept\r\n");
+    EXPECT_EQ(testing_support::ReadExistingFile(path), "kept\r\n");
 }
 
 TEST(CStdioFile, ReadStringGivesBackWhatWriteStringWrote) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("text.txt");
     {
         CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
@@ -70,10 +70,10 @@ TEST(CStdioFile, ReadStringGivesBackWhatWriteStringWrote) {
 }
 
 TEST(CStdioFile, TranslatedReadStopsAtCtrlZ) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("text.txt");
-    filetest::WriteBytes(path, "ab\r\ncd\x1A"
-                               "ef");
+    testing_support::WriteTestFile(path, "ab\r\ncd\x1A"
+                                         "ef");
     CStdioFile file(path.c_str(), CFile::modeRead);
     char buffer[16] = {};
     UINT got = file.Read(buffer, sizeof buffer);
@@ -82,7 +82,7 @@ TEST(CStdioFile, TranslatedReadStopsAtCtrlZ) {
 }
 
 TEST(CFile, WritesAndReadsBytesWithoutTranslation) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("raw.bin");
     const std::string bytes("a\nb\r\n\x1A\0z", 9);
     {
@@ -93,7 +93,7 @@ TEST(CFile, WritesAndReadsBytesWithoutTranslation) {
         EXPECT_EQ(file.GetFilePath(), path.c_str());
         file.Close();
     }
-    EXPECT_TRUE(filetest::ReadBytes(path) == bytes);
+    EXPECT_TRUE(testing_support::ReadExistingFile(path) == bytes);
     CFile file(path.c_str(), CFile::modeRead);
     char buffer[32];
     UINT got = file.Read(buffer, sizeof buffer);
@@ -102,14 +102,14 @@ TEST(CFile, WritesAndReadsBytesWithoutTranslation) {
 }
 
 TEST(CFile, CreateCutsAnExistingFileToNothing) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = dir.File("old.txt");
-    filetest::WriteBytes(path, "old contents\n");
+    testing_support::WriteTestFile(path, "old contents\n");
     {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         EXPECT_EQ(file.GetLength(), 0u);
     }
-    EXPECT_EQ(filetest::ReadBytes(path), "");
+    EXPECT_EQ(testing_support::ReadExistingFile(path), "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The launch-list file layout, byte for byte: what the writer produces and
 // what the reader makes of files written by us or by text editors.
-#include "file_test_support.h"
+#include "support/test_paths.h"
 #include "listfile/atomic_save.h"
 #include "listfile/listfile_reader.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using filetest::Hex;
+using testing_support::Hex;
 using Entries = std::vector<std::string>;
 
 std::vector<CString> ToCStrings(const Entries& entries) {
@@ -55,12 +55,12 @@ std::vector<FileCase> RoundTripCases() {
 }
 
 TEST(ListFileFormat, SaveWritesExactBytesAndLoadGivesTheEntriesBack) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     for (const FileCase& c : RoundTripCases()) {
         SCOPED_TRACE(c.name);
         std::string path = dir.File("list.qzr");
         SaveListFile(path.c_str(), ToCStrings(c.entries));
-        std::string written = filetest::ReadBytes(path);
+        std::string written = testing_support::ReadExistingFile(path);
         EXPECT_EQ(written, c.bytes) << Hex(written);
         EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries);
     }
@@ -104,18 +104,18 @@ std::vector<ReadCase> ForeignFileCases() {
 }
 
 TEST(ListFileFormat, ReaderFollowsTheTextRules) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     for (const ReadCase& c : ForeignFileCases()) {
         SCOPED_TRACE(c.name);
         std::string path = dir.File("foreign.txt");
-        filetest::WriteBytes(path, c.bytes);
+        testing_support::WriteTestFile(path, c.bytes);
         EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries) << Hex(c.bytes);
     }
 }
 
 TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {
     // Every byte value but the line ends, NUL and Ctrl-Z, in one line.
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string line;
     for (int b = 1; b < 256; ++b) {
         if (b != '\n' && b != '\r' && b != 0x1A) {
@@ -123,12 +123,12 @@ TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {
         }
     }
     std::string path = dir.File("binary.qzr");
-    filetest::WriteBytes(path, line + "\n" + line);
+    testing_support::WriteTestFile(path, line + "\n" + line);
     EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), (Entries{line, line}));
 }
 
 TEST(ListFileFormat, HundredThousandEntriesRoundTrip) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     Entries entries;
     std::string expected;
     for (int i = 0; i < 100000; ++i) {
@@ -142,14 +142,14 @@ TEST(ListFileFormat, HundredThousandEntriesRoundTrip) {
     SaveListFile(path.c_str(), ToCStrings(entries));
     Entries loaded = ToStrings(ReadListFile(path.c_str()));
     DWORD elapsed = ::GetTickCount() - start;
-    EXPECT_TRUE(filetest::ReadBytes(path) == expected);
+    EXPECT_TRUE(testing_support::ReadExistingFile(path) == expected);
     EXPECT_TRUE(loaded == entries);
     // Generous: a slow reader or writer takes minutes, the buffered ones well under a second.
     EXPECT_LT(elapsed, 10000u);
 }
 
 TEST(ListFileFormat, FiftyMegabyteFileLoads) {
-    filetest::TempDir dir;
+    testing_support::TempDir dir;
     std::string line(99, 'q');
     std::string bytes;
     bytes.reserve(50u * 1024 * 1024);
@@ -157,7 +157,7 @@ TEST(ListFileFormat, FiftyMegabyteFileLoads) {
         bytes += line + "\n";
     }
     std::string path = dir.File("huge.qzr");
-    filetest::WriteBytes(path, bytes);
+    testing_support::WriteTestFile(path, bytes);
     std::vector<CString> loaded = ReadListFile(path.c_str());
     ASSERT_EQ(loaded.size(), bytes.size() / 100);
     EXPECT_EQ(loaded.front().str(), line);

@@ -1,0 +1,138 @@
+// Launch-list benchmark: load and save of a 100,000-entry list (entries of
+// 40 to 120 characters) through the real main dialog, median of 5, next to
+// their limits: the same strings added to a bare list box with redraw off
+// (load), and one write of the same bytes (save). Prints the figures and the
+// ratios (goal: at most 1.5 each). It never fails: it only prints figures.
+#include "app/launcher_app.h"
+#include "dialog/launcher_dlg.h"
+#include "listfile/atomic_save.h"
+#include "resource.h"
+#include "bench_timing.h"
+#include "support/box_responder.h"
+#include "support/test_paths.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+CLauncherApp theApp;
+
+constexpr int kRuns = 5;
+constexpr int kEntries = 100000;
+
+std::vector<std::string> MakeEntries() {
+    std::vector<std::string> entries;
+    unsigned seed = 12345;
+    for (int i = 0; i < kEntries; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        size_t length = 40 + (seed >> 16) % 81;
+        std::string entry = "c:\\programs\\" + std::to_string(i) + "\\";
+        entry += std::string(length - entry.size() - 4, static_cast<char>('a' + i % 26)) + ".exe";
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// The limit of a load: the strings into a bare list box, redraw off.
+double BareListBoxFill(const std::vector<std::string>& entries) {
+    HWND list =
+        CreateWindowA("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0,
+                      0, 300, 200, theApp.m_pMainWnd->m_hWnd, nullptr, nullptr, nullptr);
+    double start = bench::Now();
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_INITSTORAGE, entries.size(), 0);
+    for (const std::string& entry : entries) {
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    }
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    UpdateWindow(list);
+    double elapsed = bench::Now() - start;
+    DestroyWindow(list);
+    return elapsed;
+}
+
+// The limit of a save: the file's bytes in one write.
+double OneWrite(const std::string& path, const std::string& bytes) {
+    double start = bench::Now();
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    FlushFileBuffers(file);
+    CloseHandle(file);
+    return bench::Now() - start;
+}
+
+void PrintRow(const char* what, double ours, double limit) {
+    std::printf("  %-34s %8.1f ms, limit %8.1f ms, ratio %5.2f (goal: at most 1.5)\n", what, ours,
+                limit, limit > 0 ? ours / limit : 0.0);
+}
+
+} // namespace
+
+int main() {
+    static CString cmdLine;
+    theApp.SetStartup(GetModuleHandleA(nullptr), nullptr, cmdLine.GetBuffer(0), SW_SHOWNORMAL);
+    theApp.InitInstance();
+    auto& dlg = *static_cast<CLauncherDlg*>(theApp.m_pMainWnd);
+
+    TempDir dir;
+    const std::vector<std::string> entries = MakeEntries();
+    std::string bytes;
+    for (const std::string& entry : entries) {
+        bytes += entry + "\n";
+    }
+    const std::string listPath = dir.File("bench.qzr");
+    WriteFileBytes(listPath, bytes);
+
+    std::vector<CString> listEntries;
+    for (const std::string& entry : entries) {
+        listEntries.emplace_back(entry.c_str());
+    }
+    std::vector<double> load, bare, save, dialogOnly, write, fileLayer;
+    for (int run = 0; run < kRuns; ++run) {
+        double start = bench::Now();
+        dlg.LoadList(listPath.c_str());
+        UpdateWindow(dlg.m_hWnd);
+        load.push_back(bench::Now() - start);
+        bare.push_back(BareListBoxFill(entries));
+
+        // Save as through its dialog, and the dialog alone (cancelled), so
+        // that the file dialog's own time can be told apart.
+        BoxResponder responder;
+        responder.Ignore(dlg.m_hWnd);
+        std::string savePath = dir.File("saved" + std::to_string(run) + ".qzr");
+        responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, savePath);
+        start = bench::Now();
+        responder.RunCommand(dlg.m_hWnd, IDC_SAVEAS);
+        save.push_back(bench::Now() - start);
+        responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, std::nullopt);
+        start = bench::Now();
+        responder.RunCommand(dlg.m_hWnd, IDC_SAVEAS);
+        dialogOnly.push_back(bench::Now() - start);
+        if (ReadFileBytes(savePath) != bytes) {
+            std::printf("  run %d: the saved file differs from the list\n", run + 1);
+        }
+        write.push_back(OneWrite(dir.File("plain.qzr"), bytes));
+        start = bench::Now();
+        SaveListFile(dir.File("layer.qzr").c_str(), listEntries);
+        fileLayer.push_back(bench::Now() - start);
+    }
+
+    double saveWithoutDialog = bench::Median(save) - bench::Median(dialogOnly);
+    std::printf("launch list of %d entries (%zu bytes), median of %d runs\n", kEntries,
+                bytes.size(), kRuns);
+    PrintRow("load (LoadList into the dialog)", bench::Median(load), bench::Median(bare));
+    PrintRow("save (Save as, file dialog excluded)", saveWithoutDialog, bench::Median(write));
+    PrintRow("save, file layer alone", bench::Median(fileLayer), bench::Median(write));
+    std::printf("  %-34s %8.1f ms (the file dialog alone: %.1f ms)\n",
+                "save (Save as, file dialog included)", bench::Median(save),
+                bench::Median(dialogOnly));
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "platform/shell_services.h"
+
+namespace platform {
+
+namespace {
+
+// The function from the system library, loaded on the first call; null
+// when either cannot be found.
+template <typename Function> Function Resolve(const char* pszLibrary, const char* pszName) {
+    HMODULE hLibrary = ::LoadLibraryA(pszLibrary);
+    if (hLibrary == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(hLibrary, pszName)));
+}
+
+using FileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
+using DragQueryFileFunction = UINT(WINAPI*)(HDROP, UINT, LPSTR, UINT);
+using DragFinishFunction = void(WINAPI*)(HDROP);
+
+} // namespace
+
+BOOL GetOpenFileName(OPENFILENAMEA* pOfn) {
+    static const FileDialogFunction pfn =
+        Resolve<FileDialogFunction>("comdlg32.dll", "GetOpenFileNameA");
+    return pfn != nullptr && pfn(pOfn);
+}
+
+BOOL GetSaveFileName(OPENFILENAMEA* pOfn) {
+    static const FileDialogFunction pfn =
+        Resolve<FileDialogFunction>("comdlg32.dll", "GetSaveFileNameA");
+    return pfn != nullptr && pfn(pOfn);
+}
+
+void DragAcceptFiles(HWND hWnd, BOOL bAccept) {
+    LONG_PTR lExStyle = ::GetWindowLongPtrA(hWnd, GWL_EXSTYLE);
+    lExStyle = bAccept ? (lExStyle | WS_EX_ACCEPTFILES) : (lExStyle & ~WS_EX_ACCEPTFILES);
+    ::SetWindowLongPtrA(hWnd, GWL_EXSTYLE, lExStyle);
+}
+
+UINT DragQueryFile(HDROP hDrop, UINT iFile, LPSTR pszFile, UINT cch) {
+    static const DragQueryFileFunction pfn =
+        Resolve<DragQueryFileFunction>("shell32.dll", "DragQueryFileA");
+    return pfn != nullptr ? pfn(hDrop, iFile, pszFile, cch) : 0;
+}
+
+void DragFinish(HDROP hDrop) {
+    static const DragFinishFunction pfn = Resolve<DragFinishFunction>("shell32.dll", "DragFinish");
+    if (pfn != nullptr) {
+        pfn(hDrop);
+    }
+}
+
+} // namespace platform

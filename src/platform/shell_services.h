@@ -1,0 +1,26 @@
+// The common file dialogs and drag-and-drop, with their system libraries
+// loaded at first use rather than at start: under Wine, loading comdlg32
+// (which brings shell32 and more with it) makes every start about 30 ms
+// slower, and the program shows no file dialog until the user asks for one.
+#pragma once
+
+#include <windows.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+namespace platform {
+
+// As GetOpenFileNameA / GetSaveFileNameA; FALSE also when the library
+// cannot be loaded.
+BOOL GetOpenFileName(OPENFILENAMEA* pOfn);
+BOOL GetSaveFileName(OPENFILENAMEA* pOfn);
+
+// Marks the window as a target for files dropped from the file manager, as
+// shell32's DragAcceptFiles does, without loading shell32.
+void DragAcceptFiles(HWND hWnd, BOOL bAccept);
+
+// As DragQueryFileA and DragFinish; 0 and nothing when shell32 cannot be loaded.
+UINT DragQueryFile(HDROP hDrop, UINT iFile, LPSTR pszFile, UINT cch);
+void DragFinish(HDROP hDrop);
+
+} // namespace platform
