@@ -27,10 +27,10 @@ constexpr int kEntries = 100000;
 
 std::vector<std::string> MakeEntries() {
     std::vector<std::string> entries;
-    unsigned seed = 12345;
+    unsigned state = 12345;
     for (int i = 0; i < kEntries; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        size_t length = 40 + (seed >> 16) % 81;
+        state = state * 1103515245u + 12345u;
+        size_t length = 40 + (state >> 16) % 81;
         std::string entry = "c:\\programs\\" + std::to_string(i) + "\\";
         entry += std::string(length - entry.size() - 4, static_cast<char>('a' + i % 26)) + ".exe";
         entries.push_back(entry);
