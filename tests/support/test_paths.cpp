@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 namespace testing_support {
 
@@ -207,6 +208,15 @@ std::string Hex(const std::string& bytes) {
         text += "...";
     }
     return text;
+}
+
+std::string SmallDrive() {
+    const char* drive = std::getenv("QUENZAR_SMALL_DRIVE");
+    if (drive == nullptr || *drive == '\0' ||
+        GetDriveTypeA((std::string(drive) + "\\").c_str()) == DRIVE_NO_ROOT_DIR) {
+        return "";
+    }
+    return drive;
 }
 
 } // namespace testing_support

@@ -214,19 +214,8 @@ TEST_F(FileCommands, ReadOnlyTargetIsReportedAndKeptByteForByte) {
     ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-// The drive named by QUENZAR_SMALL_DRIVE ("Q:") is a file system of about
-// 1 MB that the test run provides.
-std::string SmallDrive() {
-    const char* drive = std::getenv("QUENZAR_SMALL_DRIVE");
-    if (drive == nullptr || *drive == '\0' ||
-        ::GetDriveTypeA((std::string(drive) + "\\").c_str()) == DRIVE_NO_ROOT_DIR) {
-        return "";
-    }
-    return drive;
-}
-
 TEST_F(FileCommands, FullDiskIsReportedAndTheOldFileKeptByteForByte) {
-    std::string drive = SmallDrive();
+    std::string drive = testing_support::SmallDrive();
     if (drive.empty()) {
         GTEST_SKIP() << "QUENZAR_SMALL_DRIVE names no small drive";
     }

@@ -88,19 +88,8 @@ TEST(AtomicSave, TargetsThatAreNotFilesAreRefused) {
     EXPECT_TRUE(testing_support::ListDirectory(dir.File("sub")).empty());
 }
 
-// The drive named by QUENZAR_SMALL_DRIVE ("Q:") is a small file system
-// (about 1 MB), free for the tests; the test run sets it up.
-std::string SmallDrive() {
-    const char* drive = std::getenv("QUENZAR_SMALL_DRIVE");
-    if (drive == nullptr || *drive == '\0') {
-        return "";
-    }
-    std::string root = std::string(drive) + "\\";
-    return ::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR ? "" : std::string(drive);
-}
-
 TEST(AtomicSave, FullDiskKeepsTheOldFileByteForByte) {
-    std::string drive = SmallDrive();
+    std::string drive = testing_support::SmallDrive();
     if (drive.empty()) {
         GTEST_SKIP() << "QUENZAR_SMALL_DRIVE names no small drive";
     }
