@@ -81,4 +81,30 @@ TEST_F(CommandLineLoad, MissingFileIsReportedWithoutOwnerAndLeavesAnEmptyNewList
     QuitCleanly();
 }
 
+// Whatever the command line names, a name that is no readable list file
+// gives the error box and leaves a running program with an empty list.
+TEST_F(CommandLineLoad, NamesThatAreNoListFileAreReported) {
+    const std::string kNames[] = {
+        "NUL",
+        "CON",
+        "COM1",
+        m_dir.Path(), // a directory
+        m_dir.File(std::string(300, 'n') + ".qzr"),
+        m_dir.File("a\\\\b<>|.qzr"),
+    };
+    for (const std::string& name : kNames) {
+        SCOPED_TRACE(name.substr(0, 60));
+        ASSERT_TRUE(m_program.Start(ProgramFile("quenzar.exe"), name));
+        HWND hBox = m_program.WaitForBox(30000);
+        ASSERT_NE(hBox, nullptr);
+        EXPECT_EQ(WindowText(::GetDlgItem(hBox, 0xFFFF)),
+                  "An error was reported, the file '" + name +
+                      "' was not opened, please try again.");
+        m_program.AnswerBox(hBox, IDOK);
+        ASSERT_NE(m_program.WaitForWindow(), nullptr);
+        EXPECT_TRUE(ListBoxEntries(m_program.Control(IDC_PROGRAMS)).empty());
+        QuitCleanly();
+    }
+}
+
 } // namespace
