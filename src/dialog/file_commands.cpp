@@ -2,6 +2,7 @@
 #include "dialog/launcher_dlg.h"
 
 #include "dialog/error_box.h"
+#include "framework/cfile.h"
 #include "framework/cfiledialog.h"
 #include "listfile/atomic_save.h"
 #include "listfile/listfile_reader.h"
@@ -47,17 +48,8 @@ BOOL ReplaceEntries(const CListBox& list, const std::vector<CString>& entries) {
 // The name a caption shows and Save as proposes from: the full path when
 // Windows can make one, else the path as given.
 CString FullPath(const CString& strPath) {
-    DWORD nNeeded = ::GetFullPathNameA(strPath, 0, nullptr, nullptr);
-    if (nNeeded == 0) {
-        return strPath;
-    }
     CString strFull;
-    DWORD nLength = ::GetFullPathNameA(strPath, nNeeded, strFull.GetBuffer(nNeeded), nullptr);
-    if (nLength == 0 || nLength >= nNeeded) {
-        return strPath;
-    }
-    strFull.ReleaseBuffer(static_cast<int>(nLength));
-    return strFull;
+    return CFile::GetFullPath(strPath, strFull) ? strFull : strPath;
 }
 
 // The text after the last backslash, or the whole name when it holds none.

@@ -45,6 +45,14 @@ int CFileException::OsErrorToCause(LONG lOsError) {
     }
 }
 
+void CFileException::ThrowOsError(DWORD dwError, const char* pszFileName) {
+    if (dwError == ERROR_SUCCESS) {
+        dwError = ERROR_GEN_FAILURE;
+    }
+    LONG lOsError = static_cast<LONG>(dwError);
+    throw CFileException(OsErrorToCause(lOsError), lOsError, pszFileName);
+}
+
 namespace {
 
 void ThrowMemoryException() {

@@ -36,6 +36,10 @@ public:
     // Maps a Windows error code (GetLastError) to a cause.
     static int OsErrorToCause(LONG lOsError);
 
+    // Throws the exception for a Windows error code. Some calls fail without
+    // setting an error; theirs must still not read as "none".
+    [[noreturn]] static void ThrowOsError(DWORD dwError, const char* pszFileName);
+
     int m_cause;
     LONG m_lOsError;
     CString m_strFileName;

@@ -30,43 +30,41 @@ DWORD ShareMode(UINT nOpenFlags) {
     }
 }
 
-[[noreturn]] void ThrowFileError(DWORD dwError, const char* pszFileName) {
-    // Some calls fail without setting an error; they still must not read as "none".
-    if (dwError == ERROR_SUCCESS) {
-        dwError = ERROR_GEN_FAILURE;
-    }
-    LONG lOsError = static_cast<LONG>(dwError);
-    throw CFileException(CFileException::OsErrorToCause(lOsError), lOsError, pszFileName);
-}
-
 } // namespace
 
-BOOL CFile::IsDeviceName(const char* pszFileName) {
-    // Windows resolves a reserved device name to "\\.\NAME", in any directory
-    // and with any extension; a path that starts so names a device too.
+BOOL CFile::GetFullPath(const char* pszFileName, CString& strFull) {
     DWORD nNeeded = ::GetFullPathNameA(pszFileName, 0, nullptr, nullptr);
     if (nNeeded == 0) {
         return FALSE;
     }
-    std::string full(nNeeded, '\0');
-    DWORD nLength = ::GetFullPathNameA(pszFileName, nNeeded, &full[0], nullptr);
+    DWORD nLength = ::GetFullPathNameA(pszFileName, nNeeded,
+                                       strFull.GetBuffer(static_cast<int>(nNeeded)), nullptr);
     if (nLength == 0 || nLength >= nNeeded) {
+        strFull.ReleaseBuffer(0);
         return FALSE;
     }
-    return full.compare(0, 4, "\\\\.\\") == 0;
+    strFull.ReleaseBuffer(static_cast<int>(nLength));
+    return TRUE;
+}
+
+BOOL CFile::IsDeviceName(const char* pszFileName) {
+    // Windows resolves a reserved device name to "\\.\NAME", in any directory
+    // and with any extension; a path that starts so names a device too.
+    CString strFull;
+    return GetFullPath(pszFileName, strFull) && strFull.Left(4) == "\\\\.\\";
 }
 
 CFile::CFile(const char* pszFileName, UINT nOpenFlags) : m_strFileName(pszFileName) {
     if (m_strFileName.IsEmpty()) {
-        ThrowFileError(ERROR_INVALID_NAME, m_strFileName);
+        CFileException::ThrowOsError(ERROR_INVALID_NAME, m_strFileName);
     }
     // A device may block or answer nonsense: never open one.
     if (IsDeviceName(m_strFileName)) {
-        ThrowFileError(ERROR_ACCESS_DENIED, m_strFileName);
+        CFileException::ThrowOsError(ERROR_ACCESS_DENIED, m_strFileName);
     }
     DWORD dwAttributes = ::GetFileAttributesA(m_strFileName);
     if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        ThrowFileError(ERROR_ACCESS_DENIED, m_strFileName);
+        CFileException::ThrowOsError(ERROR_ACCESS_DENIED, m_strFileName);
     }
 
     DWORD dwCreation = (nOpenFlags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
@@ -78,7 +76,7 @@ CFile::CFile(const char* pszFileName, UINT nOpenFlags) : m_strFileName(pszFileNa
     // A pipe or a device reached some other way (a Unix FIFO, a link).
     if (::GetFileType(m_hFile) != FILE_TYPE_DISK) {
         Abort();
-        ThrowFileError(ERROR_ACCESS_DENIED, m_strFileName);
+        CFileException::ThrowOsError(ERROR_ACCESS_DENIED, m_strFileName);
     }
 }
 
@@ -96,7 +94,7 @@ UINT CFile::Read(void* lpBuf, UINT nCount) {
         if (dwError == ERROR_HANDLE_EOF) {
             return 0;
         }
-        ThrowFileError(dwError, m_strFileName);
+        CFileException::ThrowOsError(dwError, m_strFileName);
     }
     return nRead;
 }
@@ -110,7 +108,7 @@ void CFile::Write(const void* lpBuf, UINT nCount) {
         ThrowLastError();
     }
     if (nWritten != nCount) {
-        ThrowFileError(ERROR_DISK_FULL, m_strFileName);
+        CFileException::ThrowOsError(ERROR_DISK_FULL, m_strFileName);
     }
 }
 
@@ -140,7 +138,7 @@ ULONGLONG CFile::GetLength() const {
 }
 
 void CFile::ThrowLastError() const {
-    ThrowFileError(::GetLastError(), m_strFileName);
+    CFileException::ThrowOsError(::GetLastError(), m_strFileName);
 }
 
 void CFile::Abort() {

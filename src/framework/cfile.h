@@ -47,6 +47,9 @@ public:
     // path ("NUL", "c:\\x\\com1.txt", "\\\\.\\pipe\\p").
     static BOOL IsDeviceName(const char* pszFileName);
 
+    // The full path Windows makes of the name; FALSE when it makes none.
+    static BOOL GetFullPath(const char* pszFileName, CString& strFull);
+
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 
 protected:

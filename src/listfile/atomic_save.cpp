@@ -7,46 +7,32 @@
 
 namespace {
 
-[[noreturn]] void ThrowSaveError(DWORD dwError, const char* pszPath) {
-    if (dwError == ERROR_SUCCESS) {
-        dwError = ERROR_GEN_FAILURE;
-    }
-    LONG lOsError = static_cast<LONG>(dwError);
-    throw CFileException(CFileException::OsErrorToCause(lOsError), lOsError, pszPath);
-}
-
 // The target must be a file we may replace. Windows itself refuses to write a
 // read-only file, but an administrator under some platforms is let through,
 // so the attribute is checked here.
 void RefuseTarget(const char* pszPath) {
     if (CFile::IsDeviceName(pszPath)) {
-        ThrowSaveError(ERROR_ACCESS_DENIED, pszPath);
+        CFileException::ThrowOsError(ERROR_ACCESS_DENIED, pszPath);
     }
     DWORD dwAttributes = ::GetFileAttributesA(pszPath);
     if (dwAttributes == INVALID_FILE_ATTRIBUTES) {
         return; // a new file; a bad path fails when the temporary file is made
     }
     if (dwAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
-        ThrowSaveError(ERROR_ACCESS_DENIED, pszPath);
+        CFileException::ThrowOsError(ERROR_ACCESS_DENIED, pszPath);
     }
 }
 
 std::string DirectoryOf(const char* pszPath) {
-    DWORD nNeeded = ::GetFullPathNameA(pszPath, 0, nullptr, nullptr);
-    if (nNeeded == 0) {
-        ThrowSaveError(::GetLastError(), pszPath);
+    CString strFull;
+    if (!CFile::GetFullPath(pszPath, strFull)) {
+        CFileException::ThrowOsError(::GetLastError(), pszPath);
     }
-    std::string full(nNeeded, '\0');
-    DWORD nLength = ::GetFullPathNameA(pszPath, nNeeded, &full[0], nullptr);
-    if (nLength == 0 || nLength >= nNeeded) {
-        ThrowSaveError(::GetLastError(), pszPath);
+    int nSlash = strFull.ReverseFind('\\');
+    if (nSlash < 0) {
+        CFileException::ThrowOsError(ERROR_BAD_PATHNAME, pszPath);
     }
-    full.resize(nLength);
-    size_t nSlash = full.find_last_of('\\');
-    if (nSlash == std::string::npos) {
-        ThrowSaveError(ERROR_BAD_PATHNAME, pszPath);
-    }
-    return full.substr(0, nSlash + 1);
+    return strFull.Left(nSlash + 1).str();
 }
 
 // Removes the temporary file unless it became the target.
@@ -77,7 +63,8 @@ void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
     if (::GetTempFileNameA(DirectoryOf(pszPath).c_str(), "qzr", 0, szTemp) == 0) {
         // A directory too long for a temporary name fails without an error code.
         DWORD dwError = ::GetLastError();
-        ThrowSaveError(dwError != ERROR_SUCCESS ? dwError : ERROR_FILENAME_EXCED_RANGE, pszPath);
+        CFileException::ThrowOsError(
+            dwError != ERROR_SUCCESS ? dwError : ERROR_FILENAME_EXCED_RANGE, pszPath);
     }
     CTempFileGuard guard(szTemp);
     try {
@@ -91,7 +78,7 @@ void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
     // The file must be closed before the rename (some platforms refuse to
     // replace with an open file).
     if (!::MoveFileExA(szTemp, pszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        ThrowSaveError(::GetLastError(), pszPath);
+        CFileException::ThrowOsError(::GetLastError(), pszPath);
     }
     guard.Keep();
 }
