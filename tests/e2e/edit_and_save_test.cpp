@@ -89,12 +89,12 @@ TEST_F(EditAndSave, ListBuiltWithAddIsSavedAndLoadsAgainToTheSameBytes) {
     const std::string alpha = m_dir.File("Alpha.EXE");
     const std::string beta = m_dir.File("Beta Tool.BAT");
     const std::string gamma = m_dir.File("GAMMA.TXT");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
 
-    ChooseInFileDialog(IDC_ADD, kProgramsPattern, alpha);
-    ChooseInFileDialog(IDC_ADD, kProgramsPattern, beta);
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kProgramsPattern, alpha));
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kProgramsPattern, beta));
     ::SendMessageA(m_program.Control(IDC_PROGRAMS), LB_SETCURSEL, 0, 0);
-    ChooseInFileDialog(IDC_ADD, kProgramsPattern, gamma);
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kProgramsPattern, gamma));
     const Entries built = {Lowercased(gamma), Lowercased(alpha), Lowercased(beta)};
     ASSERT_EQ(Shown(), built);
 
@@ -110,16 +110,16 @@ TEST_F(EditAndSave, ListBuiltWithAddIsSavedAndLoadsAgainToTheSameBytes) {
     ASSERT_TRUE(m_program.Running());
 
     const std::string first = m_dir.File("built.qzr");
-    ChooseInFileDialog(IDC_SAVEAS, "New.qzr", first);
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_SAVEAS, "New.qzr", first));
     QuitAskingNothing();
     std::string bytes = ReadExistingFile(first);
     EXPECT_EQ(bytes, built[0] + "\n" + built[1] + "\n" + built[2] + "\n");
 
     // A second start loads it; saved again it gives the same bytes.
-    Start("\"" + first + "\"");
+    ASSERT_NO_FATAL_FAILURE(Start("\"" + first + "\""));
     EXPECT_EQ(Shown(), built);
     const std::string second = m_dir.File("again.qzr");
-    ChooseInFileDialog(IDC_SAVEAS, "built.qzr", second);
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_SAVEAS, "built.qzr", second));
     QuitAskingNothing();
     EXPECT_EQ(ReadExistingFile(second), bytes);
 }
