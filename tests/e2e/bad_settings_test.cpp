@@ -57,8 +57,10 @@ QuitRun StartReadAndQuit() {
 void ExpectQuietStartAndQuit(const QuitRun& run) {
     EXPECT_TRUE(run.dialogShown) << "no dialog";
     EXPECT_EQ("", run.box) << "the program showed a box";
-    EXPECT_TRUE(run.ended) << "the program did not end";
-    EXPECT_EQ(0u, run.exitCode);
+    if (run.box.empty()) {
+        EXPECT_TRUE(run.ended) << "the program did not end";
+        EXPECT_EQ(0u, run.exitCode);
+    }
 }
 
 class BadSettings : public ::testing::Test {
