@@ -5,7 +5,6 @@
 #include "framework/cwnd.h"
 
 #include "platform/shell_services.h"
-#include <dlgs.h>
 
 #include <cstring>
 
@@ -101,11 +100,11 @@ BOOL CFileDialog::OnFileOk(HWND hDlg, const OPENFILENAMEA& ofn) const {
     char szTitle[256] = {};
     ::GetWindowTextA(hDlg, szTitle, sizeof szTitle);
 
-    // A name that does not fit the name buffer would come back cut short,
-    // naming another file: refuse it, as the dialog refuses other bad names.
-    HWND hName = ::GetDlgItem(hDlg, edt1);
-    size_t nTyped = hName != nullptr ? static_cast<size_t>(::GetWindowTextLengthA(hName)) : 0;
-    if (nTyped + 1 >= ofn.nMaxFile || std::strlen(ofn.lpstrFile) + 1 >= ofn.nMaxFile) {
+    // A dialog may cut a path that does not fit the name buffer to the
+    // buffer's size and still answer OK, naming another file. A full buffer
+    // cannot tell a cut path from a whole one: refuse it, as the dialog
+    // refuses other bad names.
+    if (std::strlen(ofn.lpstrFile) + 1 >= ofn.nMaxFile) {
         ::MessageBoxA(hDlg, "The file name is too long.", szTitle, MB_OK | MB_ICONEXCLAMATION);
         return TRUE;
     }

@@ -1,6 +1,7 @@
 // The show state Windows hands the program decides how its dialog appears.
-// (Wine answers no class icon of another process's window: the dialog's
-// icon is checked by the in-process tests.)
+// The icon is checked by the in-process tests: across processes Wine answers
+// neither the window class's icon (GetClassLongPtr fails with an invalid
+// handle) nor, for a class icon, WM_GETICON.
 #include "resource.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
@@ -11,7 +12,7 @@
 namespace testing_support {
 namespace {
 
-TEST(StartState, DialogTakesTheShowStateAndTheProgramIcon) {
+TEST(StartState, DialogTakesTheShowState) {
     SavedFile settings{SettingsFilePath()};
     struct Case {
         WORD show;

@@ -95,49 +95,48 @@ protected:
 
 // Save as
 
-TEST_F(FileCommands, SaveAsWritesEachEntryAndOneLineFeedAndNamesTheList) {
-    SetList(m_dlg, {"a", "", "b"});
-    std::string path = m_dir.File("list.qzr");
-    m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::string("New.qzr"), path);
-    m_responder.RunCommand(m_dlg.m_hWnd, IDC_SAVEAS);
-    ASSERT_TRUE(m_responder.Done());
-    EXPECT_EQ(ReadFileBytes(path), std::string("\x61\x0A\x0A\x62\x0A"));
-    EXPECT_EQ(m_dlg.m_strFileName.str(), path);
-    EXPECT_EQ(m_dlg.m_bModified, 0);
-}
-
-TEST_F(FileCommands, SaveAsRoundTripsEntriesByteForByte) {
-    const Entries entries = {
+// Save as writes each entry and one line feed after it, names the list after
+// the file and clears the flag; the file loads back as the same list.
+TEST_F(FileCommands, SaveAsWritesEachEntryAndOneLineFeedAndLoadsBack) {
+    struct Row {
+        const char* name;
+        Entries entries;
+        std::string bytes;
+    };
+    const Entries mixed = {
         " blank first",         "last blank ",          "C:\\Mixed Case\\Tool.EXE",
         "\x80\x9F\xA0\xE9\xFF", std::string(1000, 'k'), ""};
-    std::string expected;
-    for (const std::string& entry : entries) {
-        expected += entry + "\n";
+    std::string mixedBytes;
+    for (const std::string& entry : mixed) {
+        mixedBytes += entry + "\n";
     }
-    SetList(m_dlg, entries);
-    std::string path = m_dir.File("round.qzr");
-    m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path);
-    m_responder.RunCommand(m_dlg.m_hWnd, IDC_SAVEAS);
-    ASSERT_TRUE(m_responder.Done());
-    EXPECT_TRUE(ReadFileBytes(path) == expected);
+    const Row rows[] = {
+        {"a, an empty entry, b", {"a", "", "b"}, "\x61\x0A\x0A\x62\x0A"},
+        {"blanks, case, high bytes, a long entry", mixed, mixedBytes},
+        {"empty list", {}, ""},
+    };
+    int nRow = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string path = m_dir.File("list" + std::to_string(++nRow) + ".qzr");
+        SetList(m_dlg, row.entries);
+        m_dlg.m_strFileName = "New.qzr";
+        m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::string("New.qzr"), path);
+        m_responder.RunCommand(m_dlg.m_hWnd, IDC_SAVEAS);
+        ASSERT_TRUE(m_responder.Done());
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(path, bytes)) << "no file was written";
+        EXPECT_TRUE(bytes == row.bytes) << Hex(bytes);
+        EXPECT_EQ(m_dlg.m_strFileName.str(), path);
+        EXPECT_EQ(m_dlg.m_bModified, 0);
 
-    SetList(m_dlg, {"something else"});
-    m_dlg.m_bModified = 0;
-    m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::string(kNoInitialName), path);
-    m_responder.RunCommand(m_dlg.m_hWnd, IDC_OPEN);
-    ASSERT_TRUE(m_responder.Done());
-    EXPECT_EQ(ListOf(m_dlg), entries);
-}
-
-TEST_F(FileCommands, SaveAsOfAnEmptyListWritesNoByte) {
-    SetList(m_dlg, {});
-    std::string path = m_dir.File("empty.qzr");
-    m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path);
-    m_responder.RunCommand(m_dlg.m_hWnd, IDC_SAVEAS);
-    ASSERT_TRUE(m_responder.Done());
-    EXPECT_TRUE(FileExists(path));
-    EXPECT_EQ(ReadFileBytes(path), "");
-    EXPECT_EQ(m_dlg.m_bModified, 0);
+        SetList(m_dlg, {"something else"});
+        m_dlg.m_bModified = 0;
+        m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::string(kNoInitialName), path);
+        m_responder.RunCommand(m_dlg.m_hWnd, IDC_OPEN);
+        ASSERT_TRUE(m_responder.Done());
+        EXPECT_EQ(ListOf(m_dlg), row.entries);
+    }
 }
 
 TEST_F(FileCommands, NameTypedWithoutExtensionIsSavedAsQzr) {
@@ -198,20 +197,49 @@ TEST_F(FileCommands, ReplacingAnExistingFileWithYesReplacesItWhole) {
     EXPECT_EQ(ListDirectory(m_dir.Path()), Entries{"existing.qzr"});
 }
 
-TEST_F(FileCommands, ReadOnlyTargetIsReportedAndKeptByteForByte) {
-    std::string path = m_dir.File("readonly.qzr");
-    ASSERT_TRUE(WriteFileBytes(path, "old\n"));
-    ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    SetList(m_dlg, {"new"});
-    DialogState before(m_dlg);
-    m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path)
-        .ExpectMessageBox(ReplaceQuestion(path), std::nullopt, kAnyType, Answer::Yes)
-        .ExpectMessageBox(NotSaved(path), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
-    EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Failed);
-    ASSERT_TRUE(m_responder.Done());
-    EXPECT_EQ(ReadFileBytes(path), "old\n");
-    EXPECT_EQ(DialogState(m_dlg), before);
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+// Targets Save as must not replace: a read-only file, and a file another
+// program holds open without delete sharing, where the final rename fails.
+// The failure is reported, and the old bytes and the directory stay as they
+// were, with no temporary file left.
+TEST_F(FileCommands, TargetThatCannotBeReplacedIsReportedAndKeptByteForByte) {
+    enum class Hold { ReadOnly, OpenWithoutDeleteSharing };
+    struct Row {
+        const char* name;
+        Hold hold;
+    };
+    const Row rows[] = {
+        {"read-only", Hold::ReadOnly},
+        {"held open without delete sharing", Hold::OpenWithoutDeleteSharing},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string path = m_dir.File("target.qzr");
+        ASSERT_TRUE(WriteFileBytes(path, "old\n"));
+        HANDLE hOther = INVALID_HANDLE_VALUE;
+        if (row.hold == Hold::ReadOnly) {
+            ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        } else {
+            // Others may read and write it, but not delete it or rename over it.
+            hOther = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
+        }
+        SetList(m_dlg, {"new"});
+        DialogState before(m_dlg);
+        m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path)
+            .ExpectMessageBox(ReplaceQuestion(path), std::nullopt, kAnyType, Answer::Yes)
+            .ExpectMessageBox(NotSaved(path), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
+        EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Failed);
+        if (hOther != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(hOther);
+        }
+        ASSERT_TRUE(m_responder.Done());
+        EXPECT_EQ(ReadFileBytes(path), "old\n");
+        EXPECT_EQ(ListDirectory(m_dir.Path()), Entries{"target.qzr"});
+        EXPECT_EQ(DialogState(m_dlg), before);
+        ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeletePath(path);
+    }
 }
 
 TEST_F(FileCommands, FullDiskIsReportedAndTheOldFileKeptByteForByte) {
@@ -396,7 +424,8 @@ TEST_F(FileCommands, OpenLoadsForeignFilesByTheTextRules) {
     }
 }
 
-// Names that cannot be loaded: the box names the path, nothing changes.
+// Names that cannot be loaded: the box names the path, nothing changes. A file
+// another program holds exclusively is met as a user meets it, through Open.
 TEST_F(FileCommands, LoadOfABadNameShowsNotOpenedAndChangesNothing) {
     ASSERT_TRUE(::CreateDirectoryA(m_dir.File("folder").c_str(), nullptr));
     std::string busy = m_dir.File("busy.qzr");
@@ -404,42 +433,38 @@ TEST_F(FileCommands, LoadOfABadNameShowsNotOpenedAndChangesNothing) {
     HANDLE hOther = ::CreateFileA(busy.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
-    const std::string names[] = {
-        m_dir.File("missing.qzr"),
-        m_dir.File("folder"),
-        "NUL",
-        "CON",
-        "COM1",
-        m_dir.File(std::string(300, 'n') + ".qzr"),
-        busy,
+    struct Row {
+        std::string name;
+        bool throughOpen;
+    };
+    const Row rows[] = {
+        {m_dir.File("missing.qzr"), false},
+        {m_dir.File("folder"), false},
+        {"NUL", false},
+        {"CON", false},
+        {"COM1", false},
+        {m_dir.File(std::string(300, 'n') + ".qzr"), false},
+        {busy, true},
     };
     SetList(m_dlg, {"kept"});
     DialogState before(m_dlg);
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name.substr(0, 80));
-        m_responder.ExpectMessageBox(NotOpened(name), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
-        m_dlg.LoadList(name.c_str());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name.substr(0, 80));
+        if (row.throughOpen) {
+            m_responder.ExpectMessageBox(kChanged, std::nullopt, kPromptType, Answer::No)
+                .ExpectFileDialog(BoxKind::OpenDialog, std::nullopt, row.name);
+        }
+        m_responder.ExpectMessageBox(NotOpened(row.name), AppPath(), MB_OK | MB_ICONHAND,
+                                     Answer::Ok);
+        if (row.throughOpen) {
+            m_responder.RunCommand(m_dlg.m_hWnd, IDC_OPEN);
+        } else {
+            m_dlg.LoadList(row.name.c_str());
+        }
         ASSERT_TRUE(m_responder.Done());
         EXPECT_EQ(DialogState(m_dlg), before);
     }
     ::CloseHandle(hOther);
-}
-
-TEST_F(FileCommands, OpenOfAFileHeldByAnotherProgramShowsNotOpened) {
-    std::string busy = m_dir.File("busy.qzr");
-    ASSERT_TRUE(WriteFileBytes(busy, "a\n"));
-    HANDLE hOther = ::CreateFileA(busy.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
-    SetList(m_dlg, {"kept"});
-    m_dlg.m_bModified = 0;
-    DialogState before(m_dlg);
-    m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::nullopt, busy)
-        .ExpectMessageBox(NotOpened(busy), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
-    m_responder.RunCommand(m_dlg.m_hWnd, IDC_OPEN);
-    ::CloseHandle(hOther);
-    ASSERT_TRUE(m_responder.Done());
-    EXPECT_EQ(DialogState(m_dlg), before);
 }
 
 // Device names typed into the file dialogs come back with the default
@@ -463,21 +488,16 @@ TEST_F(FileCommands, DeviceNamesTypedIntoTheDialogsAreReported) {
     EXPECT_TRUE(ListDirectoryEmpty(m_dir.Path()));
 }
 
-// Names the dialogs themselves refuse: they stay open, and Cancel then
-// leaves everything as it was.
-TEST_F(FileCommands, DialogsStayOpenOnANameTooLongOrADirectory) {
+// A directory chosen in a file dialog opens it: the dialog stays open, and
+// Cancel then leaves everything as it was.
+TEST_F(FileCommands, DialogsStayOpenOnADirectory) {
     ASSERT_TRUE(::CreateDirectoryA(m_dir.File("folder").c_str(), nullptr));
-    const std::string tooLong = m_dir.File(std::string(300, 'n') + ".qzr");
     SetList(m_dlg, {"kept"});
     m_dlg.m_bModified = 0;
     DialogState before(m_dlg);
     for (BoxKind kind : {BoxKind::OpenDialog, BoxKind::SaveDialog}) {
         SCOPED_TRACE(BoxKindName(kind));
-        std::string title = kind == BoxKind::OpenDialog ? "Open File" : "Save As";
-        m_responder.ExpectFileDialog(kind, std::nullopt, tooLong)
-            .ExpectMessageBox(std::string("The file name is too long."), title,
-                              MB_OK | MB_ICONEXCLAMATION, Answer::Ok)
-            .ExpectFileDialog(kind, std::nullopt, m_dir.File("folder"))
+        m_responder.ExpectFileDialog(kind, std::nullopt, m_dir.File("folder"))
             .ExpectFileDialog(kind, std::nullopt, std::nullopt);
         m_responder.RunCommand(m_dlg.m_hWnd, kind == BoxKind::OpenDialog ? IDC_OPEN : IDC_SAVEAS);
         ASSERT_TRUE(m_responder.Done());
@@ -485,6 +505,66 @@ TEST_F(FileCommands, DialogsStayOpenOnANameTooLongOrADirectory) {
     }
     EXPECT_EQ(ListDirectory(m_dir.Path()), Entries{"folder"});
     EXPECT_TRUE(ListDirectoryEmpty(m_dir.File("folder")));
+}
+
+// The dialogs' name buffer holds 259 characters and their end, and a dialog
+// may cut a longer path to fit: a full path of 258 characters is taken, one
+// of 259 or more is refused and the dialog stays open.
+TEST_F(FileCommands, FileDialogsTakeFullNamesOfUpTo258Characters) {
+    // A full path of this many characters in the test's directory.
+    auto nameOfLength = [this](size_t nLength) {
+        return m_dir.File(std::string(nLength - m_dir.Path().size() - 1 - 4, 'n') + ".qzr");
+    };
+    const std::string over300 = m_dir.File(std::string(300, 'n') + ".qzr");
+    struct Row {
+        BoxKind kind;
+        std::string name;
+        bool taken;
+    };
+    const Row rows[] = {
+        {BoxKind::SaveDialog, nameOfLength(258), true},
+        {BoxKind::SaveDialog, nameOfLength(259), false},
+        {BoxKind::SaveDialog, over300, false},
+        {BoxKind::OpenDialog, nameOfLength(258), true},
+        {BoxKind::OpenDialog, nameOfLength(259), false},
+        {BoxKind::OpenDialog, over300, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(BoxKindName(row.kind)) + ", " + std::to_string(row.name.size()) +
+                     " characters");
+        bool bOpen = row.kind == BoxKind::OpenDialog;
+        if (bOpen && row.name.size() < MAX_PATH) {
+            // A file that is there, so that only the name's length refuses it.
+            ASSERT_TRUE(WriteFileBytes(row.name, "from file\n"));
+        }
+        SetList(m_dlg, {"kept"});
+        m_dlg.m_bModified = 0;
+        m_dlg.m_strFileName = "New.qzr";
+        DialogState before(m_dlg);
+        m_responder.ExpectFileDialog(row.kind, std::nullopt, row.name);
+        if (!row.taken) {
+            m_responder
+                .ExpectMessageBox(std::string("The file name is too long."),
+                                  std::string(bOpen ? "Open File" : "Save As"),
+                                  MB_OK | MB_ICONEXCLAMATION, Answer::Ok)
+                .ExpectFileDialog(row.kind, std::nullopt, std::nullopt);
+        }
+        m_responder.RunCommand(m_dlg.m_hWnd, bOpen ? IDC_OPEN : IDC_SAVEAS);
+        ASSERT_TRUE(m_responder.Done());
+        if (row.taken) {
+            EXPECT_EQ(ListOf(m_dlg), Entries{bOpen ? "from file" : "kept"});
+            EXPECT_EQ(m_dlg.m_strFileName.str(), row.name);
+            EXPECT_EQ(m_dlg.m_bModified, 0);
+        } else {
+            EXPECT_EQ(DialogState(m_dlg), before);
+        }
+        if (!bOpen) {
+            EXPECT_EQ(FileExists(row.name), row.taken);
+            EXPECT_EQ(ReadFileBytes(row.name), row.taken ? "kept\n" : "");
+        }
+        DeletePath(row.name);
+    }
+    EXPECT_TRUE(ListDirectoryEmpty(m_dir.Path()));
 }
 
 // The name field holds 259 characters: a longer current name is proposed

@@ -17,7 +17,8 @@ struct ControlRow {
     const char* pszText;
 };
 
-// The template, control by control, in tab and drawing order.
+// The template, control by control, in tab and drawing order. Styles are
+// compared whole, so no push button may be a default push button.
 const ControlRow kControls[] = {
     {"Static", IDC_LISTFRAME, 0x50000007, {5, 9, 171, 130}, ""},
     {"Button", IDOK, 0x50010000, {185, 40, 70, 14}, "&Run"},
@@ -159,15 +160,6 @@ TEST_F(MainDialogTemplate, ShowsTheProgramIconInTheCornerAndOnTheWindowClass) {
     EXPECT_EQ(reinterpret_cast<HICON>(::GetClassLongPtrA(m_hDialog, GCLP_HICON)), hIcon);
     HWND hStatic = ::GetDlgItem(m_hDialog, IDC_APPICON);
     EXPECT_NE(::SendMessageA(hStatic, STM_GETICON, 0, 0), 0);
-}
-
-TEST_F(MainDialogTemplate, NoButtonIsADefaultPushButton) {
-    for (int nID :
-         {IDOK, IDC_OPEN, IDC_SAVEAS, IDC_ADD, IDC_DELETE, IDC_HELP, IDC_ABOUT, IDCANCEL}) {
-        SCOPED_TRACE(nID);
-        LONG lStyle = ::GetWindowLongA(::GetDlgItem(m_hDialog, nID), GWL_STYLE);
-        EXPECT_EQ(lStyle & BS_TYPEMASK, BS_PUSHBUTTON);
-    }
 }
 
 TEST_F(MainDialogTemplate, BackgroundIsButtonFace) {

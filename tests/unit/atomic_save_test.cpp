@@ -26,6 +26,60 @@ TEST(AtomicSave, ReplacedFileKeepsNothingOfTheOldOne) {
     EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"work.qzr"});
 }
 
+// The identity of the file at this path on its volume: a rename brings
+// another file's, a write in place keeps it.
+ULONGLONG FileIndex(const std::string& path) {
+    HANDLE hFile = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    EXPECT_TRUE(::GetFileInformationByHandle(hFile, &info)) << path;
+    ::CloseHandle(hFile);
+    return (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+}
+
+// The save puts a new file in the target's place. A second name of the old
+// file, made before the save, still reads the old bytes: a save written in
+// place would have changed them. (A handle held open on the target would
+// stop the rename itself, share mode or not.)
+TEST(AtomicSave, TargetIsReplacedByANewFileAndTheOldOneKeepsItsBytes) {
+    testing_support::TempDir dir;
+    testing_support::TempDir elsewhere; // on the same volume, outside the target's directory
+    std::string path = dir.File("work.qzr");
+    std::string oldName = elsewhere.File("old.qzr");
+    testing_support::WriteTestFile(path, kOldBytes);
+    ASSERT_TRUE(::CreateHardLinkA(oldName.c_str(), path.c_str(), nullptr));
+    ULONGLONG nOldIndex = FileIndex(path);
+
+    SaveListFile(path.c_str(), SomeEntries());
+
+    EXPECT_NE(FileIndex(path), nOldIndex);
+    EXPECT_EQ(testing_support::ReadExistingFile(oldName), kOldBytes);
+    EXPECT_EQ(testing_support::ReadExistingFile(path), "c:\\new\\one.exe\nc:\\new\\two.txt\n");
+    EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"work.qzr"});
+}
+
+// A target another program holds open without delete sharing cannot be
+// renamed over: the save fails naming the target, which keeps its bytes,
+// and the temporary file is gone.
+TEST(AtomicSave, FailedRenameKeepsTheOldBytesAndLeavesNoTemporaryFile) {
+    testing_support::TempDir dir;
+    std::string path = dir.File("held.qzr");
+    testing_support::WriteTestFile(path, kOldBytes);
+    HANDLE hOther = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
+    try {
+        SaveListFile(path.c_str(), SomeEntries());
+        ADD_FAILURE() << "replaced a file held without delete sharing";
+    } catch (const CFileException& e) {
+        EXPECT_NE(e.m_lOsError, 0);
+        EXPECT_EQ(e.m_strFileName.str(), path);
+    }
+    ::CloseHandle(hOther);
+    EXPECT_EQ(testing_support::ReadExistingFile(path), kOldBytes);
+    EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"held.qzr"});
+}
+
 TEST(AtomicSave, RelativeNameSavesInTheCurrentDirectory) {
     testing_support::TempDir dir;
     char previous[MAX_PATH] = {};
