@@ -108,7 +108,9 @@ TEST_F(Run, EnterStartsEveryEntryInOrderMinimizedAndTheDialogKeepsTheFocus) {
                                               RecorderEntry("twice"),  ""};
     StartWith(entries);
     HWND dialog = m_program.Window();
-    // The focus is on Run; Enter presses it.
+    // From Run, two steps back in the tab order reach the list; Enter there is Run.
+    ASSERT_TRUE(m_program.PressKey(VK_TAB, kShift));
+    ASSERT_TRUE(m_program.PressKey(VK_TAB, kShift));
     ASSERT_TRUE(m_program.PressKey(VK_RETURN));
     std::vector<RecordedStart> starts = WaitForStarts(4);
     PressRun(); // waits for the first Run to end, then runs again
@@ -126,7 +128,7 @@ TEST_F(Run, EnterStartsEveryEntryInOrderMinimizedAndTheDialogKeepsTheFocus) {
     gui.cbSize = sizeof gui;
     ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui));
     EXPECT_EQ(gui.hwndActive, dialog);
-    EXPECT_EQ(GetParent(gui.hwndFocus), dialog);
+    EXPECT_EQ(gui.hwndFocus, m_program.Control(IDC_PROGRAMS)) << "the focus moved";
 
     // The second Run's log alone, the missing program with its value below 32.
     std::string expected;
