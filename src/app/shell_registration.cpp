@@ -1,5 +1,7 @@
 #include "app/shell_registration.h"
 
+#include "app/file_type_registry.h"
+
 #include <cstring>
 
 #include "resource.h"
@@ -16,4 +18,6 @@ void RegisterListFileType(const char* pszAppPath) {
     CString strExtension = LoadResourceString(IDS_DEFEXT);
     CString strEntry = FormatOpenerEntry(pszAppPath, strMarker, strExtension);
     ::WriteProfileStringA("EXTENSIONS", strExtension, strEntry);
+    // Current shells look in the registry, not in WIN.INI.
+    RegisterListFileClass(pszAppPath);
 }

@@ -1,5 +1,5 @@
-// The program's entry in WIN.INI [Extensions], through which the shell
-// opens launch-list files with it.
+// The program's entry in WIN.INI [Extensions] and its file type in the
+// registry, through which the shell opens launch-list files with it.
 #pragma once
 
 #include "framework/cstring.h"
@@ -7,5 +7,6 @@
 // "<path> ^.qzr"; a path that holds a blank is quoted so the shell can start it.
 CString FormatOpenerEntry(const char* pszAppPath, const char* pszMarker, const char* pszExtension);
 
-// Writes the entry for the program file at pszAppPath; a failure is not reported.
+// Writes the entry and the file type for the program file at pszAppPath; a
+// failure is not reported.
 void RegisterListFileType(const char* pszAppPath);

@@ -26,6 +26,9 @@ public:
     void Write(const void* lpBuf, UINT nCount) override;
     void Flush() override;
     void Close() override;
+    // Hands what is buffered to Windows, without forcing it to the disk, so
+    // that a write failure shows at once.
+    void FlushWriteBuffer();
 
 private:
     // The next translated character, or -1 at the end of the input.
@@ -33,7 +36,6 @@ private:
     int PeekRaw();
     BOOL FillBuffer();
     void PutRaw(char ch);
-    void FlushWriteBuffer();
 
     std::vector<char> m_buffer;
     size_t m_nReadPos = 0; // next unread byte of the read buffer

@@ -4,6 +4,8 @@
 //       as WIDTHxHEIGHT+X+Y; exit code 1 when none appears in time.
 //   window_tool escape CAPTION              brings that window to the front and
 //       presses Escape; exit code 1 when there is no such window.
+//   window_tool press CAPTION ID            presses the button ID of that window
+//       and returns when its handler has; exit code 1 when there is no such window.
 #include <windows.h>
 
 #include "support/key_input.h"
@@ -66,6 +68,18 @@ int Escape(const std::string& caption) {
     return 0;
 }
 
+int Press(const std::string& caption, int id) {
+    HWND window = FindWindowByCaption(caption);
+    if (window == nullptr) {
+        return 1;
+    }
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(window, id)), SMTO_NORMAL, 120000,
+                        &ignored);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +89,11 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "escape") {
         return Escape(argv[2]);
     }
-    std::fprintf(stderr, "usage: window_tool wait CAPTION [TIMEOUT_MS] | escape CAPTION\n");
+    if (argc >= 4 && std::string(argv[1]) == "press") {
+        return Press(argv[2], std::atoi(argv[3]));
+    }
+    std::fprintf(
+        stderr,
+        "usage: window_tool wait CAPTION [TIMEOUT_MS] | escape CAPTION | press CAPTION ID\n");
     return 2;
 }

@@ -1,7 +1,10 @@
 // The WIN.INI value through which the shell opens launch-list files.
 #include <gtest/gtest.h>
 
+#include "app/file_type_registry.h"
 #include "app/shell_registration.h"
+
+#include <string>
 
 namespace {
 
@@ -32,3 +35,70 @@ TEST(OpenerEntry, WritingReplacesAnyEarlierValue) {
 }
 
 } // namespace
+
+namespace registry {
+
+// The default value of a key, or "<none>".
+std::string DefaultValue(HKEY hRoot, const std::string& key) {
+    char szValue[2048] = {};
+    LONG cbValue = sizeof szValue;
+    if (::RegQueryValueA(hRoot, key.c_str(), szValue, &cbValue) != ERROR_SUCCESS) {
+        return "<none>";
+    }
+    return szValue;
+}
+
+const char* const kKeys[] = {".qzr", "Quenzar.LaunchList", "Quenzar.LaunchList\\DefaultIcon",
+                             "Quenzar.LaunchList\\shell\\open\\command"};
+
+class FileTypeRegistry : public ::testing::Test {
+protected:
+    void SetUp() override { Remove(); }
+    void TearDown() override { Remove(); }
+
+    static void Remove() {
+        for (HKEY hRoot : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER}) {
+            std::string prefix = hRoot == HKEY_CURRENT_USER ? "Software\\Classes\\" : "";
+            ::RegDeleteTreeA(hRoot, (prefix + ".qzr").c_str());
+            ::RegDeleteTreeA(hRoot, (prefix + "Quenzar.LaunchList").c_str());
+        }
+    }
+
+    // The four values as the per-user classes and as the merged view hold them.
+    static void ExpectRegisteredFor(const std::string& appPath) {
+        const std::string expected[] = {"Quenzar.LaunchList", "Quenzar! Launch List",
+                                        "\"" + appPath + "\",0", "\"" + appPath + "\" \"%1\""};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(kKeys[i]);
+            EXPECT_EQ(
+                DefaultValue(HKEY_CURRENT_USER, std::string("Software\\Classes\\") + kKeys[i]),
+                expected[i]);
+            EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, kKeys[i]), expected[i]);
+        }
+    }
+};
+
+TEST_F(FileTypeRegistry, WritesTheTypeOnlyWhenAValueDiffers) {
+    const std::string first = "C:\\Program Files\\Quenzar\\quenzar.exe";
+    const std::string moved = "D:\\tools\\quenzar.exe";
+    EXPECT_TRUE(RegisterListFileClass(first.c_str()));
+    ExpectRegisteredFor(first);
+    EXPECT_FALSE(RegisterListFileClass(first.c_str())) << "nothing changed, nothing to tell";
+
+    // A program file that moved corrects the type at its next start.
+    EXPECT_TRUE(RegisterListFileClass(moved.c_str()));
+    ExpectRegisteredFor(moved);
+
+    // A value changed by someone else is put back.
+    ::RegSetValueA(HKEY_CURRENT_USER, "Software\\Classes\\.qzr", REG_SZ, "Other.Type", 10);
+    EXPECT_TRUE(RegisterListFileClass(moved.c_str()));
+    ExpectRegisteredFor(moved);
+    EXPECT_FALSE(RegisterListFileClass(moved.c_str()));
+}
+
+TEST_F(FileTypeRegistry, StartRegistersWinIniAndTheRegistryTogether) {
+    RegisterListFileType("C:\\NEW\\QUENZAR.EXE");
+    ExpectRegisteredFor("C:\\NEW\\QUENZAR.EXE");
+}
+
+} // namespace registry

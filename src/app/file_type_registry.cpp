@@ -1,0 +1,93 @@
+#include "app/file_type_registry.h"
+
+#include "platform/shell_notify.h"
+
+namespace {
+
+// The installer writes the same names.
+const char kProgId[] = "Quenzar.LaunchList";
+const char kDescription[] = "Quenzar! Launch List";
+const char kExtension[] = ".qzr";
+const char kUserClasses[] = "Software\\Classes";
+
+// The key's default value as text; false when there is none.
+bool ReadDefaultValue(HKEY hRoot, const char* pszKey, CString& strValue) {
+    HKEY hKey = nullptr;
+    if (::RegOpenKeyExA(hRoot, pszKey, 0, KEY_QUERY_VALUE, &hKey) != ERROR_SUCCESS) {
+        return false;
+    }
+    DWORD dwType = 0;
+    DWORD cbData = 0;
+    bool bRead = false;
+    if (::RegQueryValueExA(hKey, nullptr, nullptr, &dwType, nullptr, &cbData) == ERROR_SUCCESS &&
+        dwType == REG_SZ) {
+        char* pBuffer = strValue.GetBuffer(static_cast<int>(cbData));
+        bRead = ::RegQueryValueExA(hKey, nullptr, nullptr, &dwType,
+                                   reinterpret_cast<BYTE*>(pBuffer), &cbData) == ERROR_SUCCESS;
+        pBuffer[bRead ? cbData : 0] = '\0';
+        strValue.ReleaseBuffer();
+    }
+    ::RegCloseKey(hKey);
+    return bRead;
+}
+
+bool WriteDefaultValue(HKEY hRoot, const char* pszKey, const CString& strValue) {
+    HKEY hKey = nullptr;
+    if (::RegCreateKeyExA(hRoot, pszKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                          nullptr, &hKey, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    LONG lResult = ::RegSetValueExA(hKey, nullptr, 0, REG_SZ,
+                                    reinterpret_cast<const BYTE*>(strValue.GetString()),
+                                    static_cast<DWORD>(strValue.GetLength() + 1));
+    ::RegCloseKey(hKey);
+    return lResult == ERROR_SUCCESS;
+}
+
+} // namespace
+
+std::vector<RegistryRow> ListFileTypeRows(const char* pszAppPath) {
+    CString strProgId(kProgId);
+    CString strQuotedPath = "\"" + CString(pszAppPath) + "\"";
+    return {
+        {kExtension, strProgId},
+        {strProgId, kDescription},
+        {strProgId + "\\DefaultIcon", strQuotedPath + ",0"},
+        {strProgId + "\\shell\\open\\command", strQuotedPath + " \"%1\""},
+    };
+}
+
+BOOL WriteChangedRows(HKEY hRoot, const std::vector<RegistryRow>& rows) {
+    BOOL bChanged = FALSE;
+    for (const RegistryRow& row : rows) {
+        CString strHeld;
+        if (ReadDefaultValue(hRoot, row.strKey, strHeld) && strHeld == row.strValue) {
+            continue;
+        }
+        if (WriteDefaultValue(hRoot, row.strKey, row.strValue)) {
+            bChanged = TRUE;
+        }
+    }
+    return bChanged;
+}
+
+BOOL RegisterListFileClass(const char* pszAppPath) {
+    std::vector<RegistryRow> rows = ListFileTypeRows(pszAppPath);
+    BOOL bChanged = FALSE;
+    HKEY hUserClasses = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kUserClasses, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                          KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_CREATE_SUB_KEY, nullptr,
+                          &hUserClasses, nullptr) == ERROR_SUCCESS) {
+        bChanged = WriteChangedRows(hUserClasses, rows);
+        ::RegCloseKey(hUserClasses);
+    }
+    // Where the merged view shows the per-user keys (Windows), every row
+    // reads back as written and nothing more is written.
+    if (WriteChangedRows(HKEY_CLASSES_ROOT, rows)) {
+        bChanged = TRUE;
+    }
+    if (bChanged) {
+        platform::NotifyAssociationsChanged();
+    }
+    return bChanged;
+}

@@ -1,0 +1,44 @@
+#include "platform/win_exec.h"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+const UINT kBadFormat = ERROR_BAD_FORMAT; // 11
+
+bool IsBlank(const char* pszText) {
+    for (; *pszText != '\0'; ++pszText) {
+        if (*pszText != ' ' && *pszText != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+UINT WinExec(const char* pszCommandLine, UINT nCmdShow) {
+    if (pszCommandLine == nullptr || IsBlank(pszCommandLine)) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    // CreateProcessA may write into the command line it is given.
+    std::vector<char> commandLine(pszCommandLine, pszCommandLine + lstrlenA(pszCommandLine) + 1);
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(nCmdShow);
+    PROCESS_INFORMATION info{};
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &info)) {
+        DWORD dwError = ::GetLastError();
+        return dwError != ERROR_SUCCESS && dwError < 32 ? static_cast<UINT>(dwError) : kBadFormat;
+    }
+    ::CloseHandle(info.hThread);
+    ::CloseHandle(info.hProcess);
+    return kStarted;
+}
+
+} // namespace platform

@@ -1,0 +1,310 @@
+// Run in the real program: real starts of the recorder program, the launch
+// log byte for byte beside the program file, quit after run, and what a log
+// that cannot be created or a full disk does to a Run.
+#include "resource.h"
+#include "support/key_input.h"
+#include "support/process_driver.h"
+#include "support/program_files.h"
+#include "support/recorder_log.h"
+#include "support/test_paths.h"
+#include "support/window_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+namespace {
+
+const char kBoxText[] = "An error was reported, the file '%s' was not opened, please try again.";
+
+std::string Block(const std::string& commandLine, unsigned value) {
+    return "Launching : " + commandLine + ", Return value is : " + std::to_string(value) +
+           " (OK if above 32)\r\n\r\n";
+}
+
+// The starts of the recorder in the order they were started.
+std::vector<RecordedStart> ByStartTime(std::vector<RecordedStart> starts) {
+    std::stable_sort(
+        starts.begin(), starts.end(),
+        [](const RecordedStart& a, const RecordedStart& b) { return a.created < b.created; });
+    return starts;
+}
+
+class Run : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_appDir = m_dir.File("app dir");
+        CreateDirectoryA(m_appDir.c_str(), nullptr);
+        m_app = m_appDir + "\\quenzar.exe";
+        ASSERT_TRUE(CopyFileA(QuenzarPath().c_str(), m_app.c_str(), FALSE));
+        m_recorder = ProgramFile("recorder.exe");
+        m_recorderLog = m_dir.File("recorder.log");
+        SetEnvironmentVariableA(kRecorderLogVariable, m_recorderLog.c_str());
+        DeletePath(SettingsFilePath());
+        // notepad.exe beside the program file is found first: here it is the
+        // recorder, so no document of a test starts the real one.
+        ASSERT_TRUE(CopyFileA(m_recorder.c_str(), (m_appDir + "\\notepad.exe").c_str(), FALSE));
+    }
+    void TearDown() override { SetEnvironmentVariableA(kRecorderLogVariable, nullptr); }
+
+    std::string LogPath() const { return m_appDir + "\\QNZAR_10.LOG"; }
+
+    // A recorder entry that tells its start apart by its argument. The
+    // argument ends like a program, so the entry is started as it stands.
+    std::string RecorderEntry(const std::string& tag) const {
+        return m_recorder + " " + tag + ".exe";
+    }
+
+    // Writes the list file and starts the program file with it.
+    void StartWith(const std::vector<std::string>& entries, const std::string& program = {}) {
+        std::string bytes;
+        for (const std::string& entry : entries) {
+            bytes += entry + "\n";
+        }
+        const std::string list = m_dir.File("list.qzr");
+        WriteTestFile(list, bytes);
+        ASSERT_TRUE(m_program.Start(program.empty() ? m_app : program, "\"" + list + "\""));
+        ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    }
+
+    // Presses Run and returns when its handler has returned.
+    void PressRun() const {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(m_program.Window(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(m_program.Control(IDOK)), SMTO_NORMAL, 100000,
+                            &ignored);
+    }
+
+    // The recorder's starts once it has logged n of them (or the time is up).
+    std::vector<RecordedStart> WaitForStarts(size_t n) const {
+        std::vector<RecordedStart> starts;
+        for (int i = 0; i < 1000 && (starts = ReadRecorderLog(m_recorderLog)).size() < n; ++i) {
+            Sleep(20);
+        }
+        return ByStartTime(starts);
+    }
+
+    void QuitCleanly() {
+        m_program.PressButton(IDCANCEL);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(m_program.WaitForExit(exitCode));
+        EXPECT_EQ(exitCode, 0u);
+    }
+
+    SavedFile m_settings{SettingsFilePath()};
+    SavedFile m_winIni{WinIniPath()};
+    TempDir m_dir;
+    std::string m_appDir, m_app, m_recorder, m_recorderLog;
+    ProcessDriver m_program;
+};
+
+TEST_F(Run, EnterStartsEveryEntryInOrderMinimizedAndTheDialogKeepsTheFocus) {
+    const std::string missing = m_dir.File("missing.exe");
+    const std::vector<std::string> entries = {RecorderEntry("first"),  missing,
+                                              RecorderEntry("second"), RecorderEntry("twice"),
+                                              RecorderEntry("twice"),  ""};
+    StartWith(entries);
+    HWND dialog = m_program.Window();
+    // From Run, two steps back in the tab order reach the list; Enter there is Run.
+    ASSERT_TRUE(m_program.PressKey(VK_TAB, kShift));
+    ASSERT_TRUE(m_program.PressKey(VK_TAB, kShift));
+    ASSERT_TRUE(m_program.PressKey(VK_RETURN));
+    std::vector<RecordedStart> starts = WaitForStarts(4);
+    PressRun(); // waits for the first Run to end, then runs again
+    starts = WaitForStarts(8);
+
+    ASSERT_EQ(starts.size(), 8u);
+    const char* kTags[] = {"first", "second", "twice", "twice"};
+    for (size_t i = 0; i < starts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(starts[i].commandLine, RecorderEntry(kTags[i % 4]));
+        EXPECT_EQ(starts[i].show, SW_SHOWMINNOACTIVE);
+    }
+    EXPECT_EQ(GetForegroundWindow(), dialog);
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui));
+    EXPECT_EQ(gui.hwndActive, dialog);
+    EXPECT_EQ(gui.hwndFocus, m_program.Control(IDC_PROGRAMS)) << "the focus moved";
+
+    // The second Run's log alone, the missing program with its value below 32.
+    std::string expected;
+    for (const std::string& entry : entries) {
+        expected += Block(entry, entry == missing || entry.empty() ? 2 : 33);
+    }
+    EXPECT_EQ(ReadExistingFile(LogPath()), expected);
+    EXPECT_EQ(ListBoxEntries(m_program.Control(IDC_PROGRAMS)), entries);
+    QuitCleanly();
+}
+
+TEST_F(Run, DocumentsOpenThroughTheirWinIniAssociationOrNotepad) {
+    WriteProfileStringA("Extensions", "qzd", ("\"" + m_recorder + "\" /OPEN ^.qzd").c_str());
+    const std::string doc = m_dir.File("my report.qzd");
+    const std::string plain = m_dir.File("notes.nqz");
+    StartWith({doc, plain});
+    PressRun();
+    std::vector<RecordedStart> starts = WaitForStarts(2);
+
+    std::string lowered = m_recorder;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    const std::string viaAssociation = "\"" + lowered + "\" /open \"" + doc + "\"";
+    const std::string viaDefault = "notepad.exe " + plain;
+    EXPECT_EQ(ReadExistingFile(LogPath()), Block(viaAssociation, 33) + Block(viaDefault, 33));
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].commandLine, viaAssociation);
+    EXPECT_EQ(starts[1].commandLine, viaDefault);
+    QuitCleanly();
+}
+
+TEST_F(Run, LogIsBesideTheProgramWhateverTheCurrentDirectoryAndOnlyTheLastRunIsKept) {
+    const std::string elsewhere = m_dir.File("elsewhere");
+    CreateDirectoryA(elsewhere.c_str(), nullptr);
+    WriteTestFile(LogPath(), "a log of an earlier Run, longer than the next one will be\r\n");
+    const std::string list = m_dir.File("list.qzr");
+    WriteTestFile(list, RecorderEntry("a") + "\n");
+    ASSERT_TRUE(m_program.StartIn(elsewhere, m_app, "\"" + list + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    PressRun();
+    PressRun();
+    EXPECT_EQ(WaitForStarts(2).size(), 2u);
+    EXPECT_EQ(ReadExistingFile(LogPath()), Block(RecorderEntry("a"), 33));
+    EXPECT_TRUE(ListDirectory(elsewhere).empty());
+    QuitCleanly();
+}
+
+TEST_F(Run, ReadOnlyLogIsReportedAndNothingStartsNorQuits) {
+    WriteTestFile(LogPath(), "earlier");
+    ASSERT_TRUE(SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_READONLY));
+    WritePrivateProfileStringA("PARAMETRES", "Quit_after_Running", "1", SettingsFilePath().c_str());
+    StartWith({RecorderEntry("never")});
+    m_program.PressButton(IDOK);
+    HWND box = m_program.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), m_app);
+    std::string text = kBoxText;
+    text.replace(text.find("%s"), 2, LogPath());
+    EXPECT_EQ(WindowText(GetDlgItem(box, 0xFFFF)), text);
+    m_program.AnswerBox(box, IDOK);
+    ASSERT_TRUE(WaitUntilPainted(m_program.Window(), 5000));
+    Sleep(300);
+    EXPECT_TRUE(m_program.Running()) << "the quit was applied";
+    EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty());
+    SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadExistingFile(LogPath()), "earlier");
+    m_program.Close();
+    DWORD exitCode = 1;
+    EXPECT_TRUE(m_program.WaitForExit(exitCode));
+}
+
+TEST_F(Run, QuitAfterRunEndsTheProgramAfterTheLastStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> entries;
+    } cases[] = {{"two entries", {RecorderEntry("1"), RecorderEntry("2")}}, {"empty list", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeletePath(m_recorderLog);
+        WritePrivateProfileStringA("PARAMETRES", "Quit_after_Running", "1",
+                                   SettingsFilePath().c_str());
+        StartWith(c.entries);
+        m_program.PressButton(IDOK);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(m_program.WaitForExit(exitCode));
+        EXPECT_EQ(exitCode, 0u);
+        EXPECT_EQ(WaitForStarts(c.entries.size()).size(), c.entries.size());
+        std::string expected;
+        for (const std::string& entry : c.entries) {
+            expected += Block(entry, 33);
+        }
+        EXPECT_EQ(ReadExistingFile(LogPath()), expected);
+        EXPECT_EQ(StoredSetting(), "1");
+    }
+}
+
+TEST_F(Run, FullDiskEndsTheRunAtTheBlockThatDoesNotFit) {
+    const std::string drive = SmallDrive();
+    if (drive.empty()) {
+        GTEST_SKIP() << "no small drive";
+    }
+    const std::string app = drive + "\\quenzar.exe";
+    const std::string filler = drive + "\\filler.bin";
+    ASSERT_TRUE(CopyFileA(QuenzarPath().c_str(), app.c_str(), FALSE));
+    ULARGE_INTEGER freeBytes{};
+    ASSERT_TRUE(GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
+    ASSERT_GT(freeBytes.QuadPart, 16384u);
+    WriteTestFile(filler, std::string(static_cast<size_t>(freeBytes.QuadPart) - 8192, 'f'));
+
+    WritePrivateProfileStringA("PARAMETRES", "Quit_after_Running", "1", SettingsFilePath().c_str());
+    std::vector<std::string> entries;
+    for (int i = 0; i < 20; ++i) {
+        entries.push_back(RecorderEntry(std::to_string(i) + std::string(2000, 'x')));
+    }
+    StartWith(entries, app);
+    PressRun();
+    EXPECT_TRUE(m_program.Running()) << "the quit was applied";
+    std::string log = ReadFileBytes(drive + "\\QNZAR_10.LOG");
+    QuitCleanly();
+    Sleep(500); // the last recorders finish their lines
+    std::vector<RecordedStart> starts = ByStartTime(ReadRecorderLog(m_recorderLog));
+
+    // The Run ended at the block that did not fit: its entry started, the
+    // later ones did not, and every block before it is in the log whole.
+    ASSERT_GE(starts.size(), 2u);
+    ASSERT_LT(starts.size(), entries.size());
+    std::string expected;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        EXPECT_EQ(starts[i].commandLine, entries[i]);
+        expected += Block(entries[i], 33);
+    }
+    size_t whole = expected.size() - Block(entries[starts.size() - 1], 33).size();
+    EXPECT_GE(log.size(), whole);
+    EXPECT_LT(log.size(), expected.size());
+    EXPECT_EQ(log, expected.substr(0, log.size()));
+    DeletePath(drive + "\\QNZAR_10.LOG");
+    DeletePath(filler);
+    DeletePath(app);
+}
+
+TEST_F(Run, EntriesOfAnyContentEachGetTheirBlock) {
+    const std::vector<std::string> entries = {
+        std::string(32000, 'l') + ".exe",
+        "\"" + m_dir.File("no such.exe") + "\" \"unbalanced.exe",
+        "%s%n%x%p.exe",
+        std::string("\x01\x02\x1b\x7f.exe"),
+        std::string("\x80\xe9\xff.exe"),
+    };
+    StartWith(entries);
+    PressRun();
+    std::string log = ReadExistingFile(LogPath());
+    size_t blocks = 0;
+    size_t at = 0;
+    for (const std::string& entry : entries) {
+        std::string head = "Launching : " + entry + ", Return value is : ";
+        EXPECT_EQ(log.compare(at, head.size(), head), 0) << "block " << blocks;
+        at = log.find("(OK if above 32)\r\n\r\n", at);
+        ASSERT_NE(at, std::string::npos);
+        at += 20;
+        ++blocks;
+    }
+    EXPECT_EQ(at, log.size());
+
+    // Ten thousand programs that do not exist: a block each, value 2.
+    std::vector<std::string> missing;
+    std::string expected;
+    for (int i = 0; i < 10000; ++i) {
+        missing.push_back(m_dir.File("gone" + std::to_string(i) + ".exe"));
+        expected += Block(missing.back(), 2);
+    }
+    QuitCleanly();
+    StartWith(missing);
+    PressRun();
+    EXPECT_EQ(ReadExistingFile(LogPath()), expected);
+    QuitCleanly();
+}
+
+} // namespace
+} // namespace testing_support

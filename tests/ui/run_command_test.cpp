@@ -1,0 +1,92 @@
+// Run in the real dialog, in-process: the empty list, the error box of a log
+// that cannot be created, and quit after run with the save prompt.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "resource.h"
+#include "support/box_responder.h"
+#include "support/key_input.h"
+#include "support/program_files.h"
+#include "support/test_paths.h"
+#include "support/ui_app.h"
+
+using namespace testing_support;
+
+namespace {
+
+const char kChanged[] = "The file was changed, would you like to save it?";
+
+class RunCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetQuitSeen();
+        DeletePath(m_logPath);
+    }
+    void TearDown() override {
+        SetFileAttributesA(m_logPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeletePath(m_logPath);
+    }
+
+    static void SetQuitAfterRun(CLauncherDlg& dlg) {
+        dlg.GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_SETCHECK, BST_CHECKED);
+    }
+
+    const std::string m_logPath = ProgramFile("QNZAR_10.LOG");
+    SavedFile m_settings{SettingsFilePath()};
+    SavedFile m_winIni{WinIniPath()};
+    BoxResponder m_responder;
+};
+
+TEST_F(RunCommand, EmptyListGivesAnEmptyLogAndQuitsWhenAsked) {
+    CLauncherDlg& dlg = StartProgram();
+    WriteTestFile(m_logPath, "an earlier log");
+    m_responder.RunCommand(dlg.m_hWnd, IDOK);
+    EXPECT_EQ(ReadExistingFile(m_logPath), "");
+    EXPECT_FALSE(PumpMessages().quitSeen);
+
+    SetQuitAfterRun(dlg);
+    m_responder.RunCommand(dlg.m_hWnd, IDOK);
+    EXPECT_TRUE(PumpMessages().quitSeen);
+    EXPECT_EQ(StoredSetting(), "1");
+    EXPECT_TRUE(m_responder.Done());
+}
+
+TEST_F(RunCommand, LogThatCannotBeCreatedGivesTheErrorBoxAndNoQuit) {
+    CLauncherDlg& dlg = StartProgram();
+    dlg.ProgramList().AddString("c:\\never\\started.exe");
+    SetQuitAfterRun(dlg);
+    WriteTestFile(m_logPath, "earlier");
+    ASSERT_TRUE(SetFileAttributesA(m_logPath.c_str(), FILE_ATTRIBUTE_READONLY));
+    m_responder.ExpectMessageBox(
+        "An error was reported, the file '" + m_logPath + "' was not opened, please try again.",
+        std::string(TestApp().m_pszAppName), MB_OK | MB_ICONHAND, Answer::Ok);
+    m_responder.RunCommand(dlg.m_hWnd, IDOK);
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_FALSE(PumpMessages().quitSeen);
+    EXPECT_EQ(ReadExistingFile(m_logPath), "earlier");
+    EXPECT_EQ(m_responder.Seen().at(0).owner, dlg.m_hWnd);
+}
+
+TEST_F(RunCommand, QuitAfterRunOfAModifiedListAsksToSaveFirst) {
+    struct Case {
+        Answer answer;
+        bool quits;
+    } cases[] = {{Answer::Cancel, false}, {Answer::No, true}};
+    CLauncherDlg& dlg = StartProgram();
+    SetQuitAfterRun(dlg);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quits ? "No" : "Cancel");
+        ResetQuitSeen();
+        dlg.m_bModified = 1;
+        m_responder.ExpectMessageBox(kChanged, std::string("New.qzr"),
+                                     MB_YESNOCANCEL | MB_ICONEXCLAMATION, c.answer);
+        m_responder.RunCommand(dlg.m_hWnd, IDOK);
+        EXPECT_TRUE(m_responder.Done());
+        EXPECT_EQ(PumpMessages().quitSeen, c.quits);
+        EXPECT_EQ(StoredSetting(), "1");
+        EXPECT_EQ(dlg.m_bModified, 1) << "Run itself changes nothing";
+    }
+}
+
+} // namespace
