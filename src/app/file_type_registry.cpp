@@ -7,6 +7,7 @@ namespace {
 // The installer writes the same names.
 const char kProgId[] = "Quenzar.LaunchList";
 const char kDescription[] = "Quenzar! Launch List";
+const char kRunVerbName[] = "&Run";
 const char kExtension[] = ".qzr";
 const char kUserClasses[] = "Software\\Classes";
 
@@ -54,6 +55,9 @@ std::vector<RegistryRow> ListFileTypeRows(const char* pszAppPath) {
         {strProgId, kDescription},
         {strProgId + "\\DefaultIcon", strQuotedPath + ",0"},
         {strProgId + "\\shell\\open\\command", strQuotedPath + " \"%1\""},
+        // "Run" beside "Open": loads the list and runs it at once.
+        {strProgId + "\\shell\\run", kRunVerbName},
+        {strProgId + "\\shell\\run\\command", strQuotedPath + " /run \"%1\""},
     };
 }
 

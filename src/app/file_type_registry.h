@@ -15,7 +15,7 @@ struct RegistryRow {
 };
 
 // The keys of the type for the program file at pszAppPath: the extension
-// naming the type, its description, icon and open command.
+// naming the type, its description, icon, and its Open and Run commands.
 std::vector<RegistryRow> ListFileTypeRows(const char* pszAppPath);
 
 // Writes each row under the classes key hRoot whose value differs from what

@@ -71,7 +71,7 @@ BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName) {
     return TRUE;
 }
 
-void CLauncherDlg::LoadList(CString strPath) {
+BOOL CLauncherDlg::LoadList(CString strPath) {
     // The whole file is read before the list is touched, so a file that
     // cannot be opened or read changes nothing.
     std::vector<CString> entries;
@@ -79,14 +79,15 @@ void CLauncherDlg::LoadList(CString strPath) {
         entries = ReadListFile(strPath);
     } catch (const CFileException&) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
-        return;
+        return FALSE;
     }
     if (!ReplaceEntries(ProgramList(), entries)) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
-        return;
+        return FALSE;
     }
     m_strFileName = FullPath(strPath);
     m_bModified = 0;
+    return TRUE;
 }
 
 SaveResult CLauncherDlg::SaveListAs() {

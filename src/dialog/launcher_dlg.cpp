@@ -1,6 +1,7 @@
 #include "dialog/launcher_dlg.h"
 
 #include "app/settings.h"
+#include "dialog/command_line.h"
 #include "framework/cwinapp.h"
 #include "resource.h"
 
@@ -17,21 +18,6 @@ ON_BN_CLICKED(IDC_ABOUT, OnAbout)
 ON_BN_CLICKED(IDCANCEL, OnQuit)
 END_MESSAGE_MAP()
 
-namespace {
-
-// The shell quotes a path that holds blanks; one pair of quotes around the
-// whole command line is taken off, nothing else.
-CString ListPathFromCommandLine(const char* pszCmdLine) {
-    CString strPath(pszCmdLine);
-    int nLength = strPath.GetLength();
-    if (nLength >= 2 && strPath.GetAt(0) == '"' && strPath.GetAt(nLength - 1) == '"') {
-        strPath = strPath.Mid(1, nLength - 2);
-    }
-    return strPath;
-}
-
-} // namespace
-
 CLauncherDlg::CLauncherDlg() {
     Create(IDD_MAIN);
     m_bModified = 0;
@@ -40,9 +26,12 @@ CLauncherDlg::CLauncherDlg() {
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
 
-    const char* pszCmdLine = AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr;
-    if (pszCmdLine != nullptr && pszCmdLine[0] != '\0') {
-        LoadList(ListPathFromCommandLine(pszCmdLine));
+    CommandLineRequest request =
+        ParseCommandLine(AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr);
+    if (request.bLoad && LoadList(request.strListPath) && request.bRun) {
+        // Run as Enter would, once the dialog is shown and painted, so that a
+        // run from the command line and a press of Run are one and the same.
+        PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     }
 }
 

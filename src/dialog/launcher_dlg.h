@@ -26,8 +26,9 @@ public:
     // strFileName holds the initial name and, on TRUE, the chosen full path.
     BOOL PromptFileName(BOOL bOpenFileDialog, CString& strFileName);
 
-    // Replaces the launch list with the entries of the file at strPath.
-    void LoadList(CString strPath);
+    // Replaces the launch list with the entries of the file at strPath;
+    // FALSE, with the error box shown and nothing changed, when it cannot.
+    BOOL LoadList(CString strPath);
 
     // Asks for a file name and writes the launch list there.
     SaveResult SaveListAs();

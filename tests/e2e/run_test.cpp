@@ -1,6 +1,7 @@
 // Run in the real program: real starts of the recorder program, the launch
 // log byte for byte beside the program file, quit after run, and what a log
 // that cannot be created or a full disk does to a Run.
+#include "e2e/launch_fixture.h"
 #include "resource.h"
 #include "support/key_input.h"
 #include "support/process_driver.h"
@@ -18,88 +19,7 @@
 namespace testing_support {
 namespace {
 
-const char kBoxText[] = "An error was reported, the file '%s' was not opened, please try again.";
-
-std::string Block(const std::string& commandLine, unsigned value) {
-    return "Launching : " + commandLine + ", Return value is : " + std::to_string(value) +
-           " (OK if above 32)\r\n\r\n";
-}
-
-// The starts of the recorder in the order they were started.
-std::vector<RecordedStart> ByStartTime(std::vector<RecordedStart> starts) {
-    std::stable_sort(
-        starts.begin(), starts.end(),
-        [](const RecordedStart& a, const RecordedStart& b) { return a.created < b.created; });
-    return starts;
-}
-
-class Run : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_appDir = m_dir.File("app dir");
-        CreateDirectoryA(m_appDir.c_str(), nullptr);
-        m_app = m_appDir + "\\quenzar.exe";
-        ASSERT_TRUE(CopyFileA(QuenzarPath().c_str(), m_app.c_str(), FALSE));
-        m_recorder = ProgramFile("recorder.exe");
-        m_recorderLog = m_dir.File("recorder.log");
-        SetEnvironmentVariableA(kRecorderLogVariable, m_recorderLog.c_str());
-        DeletePath(SettingsFilePath());
-        // notepad.exe beside the program file is found first: here it is the
-        // recorder, so no document of a test starts the real one.
-        ASSERT_TRUE(CopyFileA(m_recorder.c_str(), (m_appDir + "\\notepad.exe").c_str(), FALSE));
-    }
-    void TearDown() override { SetEnvironmentVariableA(kRecorderLogVariable, nullptr); }
-
-    std::string LogPath() const { return m_appDir + "\\QNZAR_10.LOG"; }
-
-    // A recorder entry that tells its start apart by its argument. The
-    // argument ends like a program, so the entry is started as it stands.
-    std::string RecorderEntry(const std::string& tag) const {
-        return m_recorder + " " + tag + ".exe";
-    }
-
-    // Writes the list file and starts the program file with it.
-    void StartWith(const std::vector<std::string>& entries, const std::string& program = {}) {
-        std::string bytes;
-        for (const std::string& entry : entries) {
-            bytes += entry + "\n";
-        }
-        const std::string list = m_dir.File("list.qzr");
-        WriteTestFile(list, bytes);
-        ASSERT_TRUE(m_program.Start(program.empty() ? m_app : program, "\"" + list + "\""));
-        ASSERT_NE(m_program.WaitForWindow(), nullptr);
-    }
-
-    // Presses Run and returns when its handler has returned.
-    void PressRun() const {
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(m_program.Window(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(m_program.Control(IDOK)), SMTO_NORMAL, 100000,
-                            &ignored);
-    }
-
-    // The recorder's starts once it has logged n of them (or the time is up).
-    std::vector<RecordedStart> WaitForStarts(size_t n) const {
-        std::vector<RecordedStart> starts;
-        for (int i = 0; i < 1000 && (starts = ReadRecorderLog(m_recorderLog)).size() < n; ++i) {
-            Sleep(20);
-        }
-        return ByStartTime(starts);
-    }
-
-    void QuitCleanly() {
-        m_program.PressButton(IDCANCEL);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(m_program.WaitForExit(exitCode));
-        EXPECT_EQ(exitCode, 0u);
-    }
-
-    SavedFile m_settings{SettingsFilePath()};
-    SavedFile m_winIni{WinIniPath()};
-    TempDir m_dir;
-    std::string m_appDir, m_app, m_recorder, m_recorderLog;
-    ProcessDriver m_program;
-};
+class Run : public LaunchFixture {};
 
 TEST_F(Run, EnterStartsEveryEntryInOrderMinimizedAndTheDialogKeepsTheFocus) {
     const std::string missing = m_dir.File("missing.exe");
@@ -216,11 +136,7 @@ TEST_F(Run, QuitAfterRunEndsTheProgramAfterTheLastStart) {
         ASSERT_TRUE(m_program.WaitForExit(exitCode));
         EXPECT_EQ(exitCode, 0u);
         EXPECT_EQ(WaitForStarts(c.entries.size()).size(), c.entries.size());
-        std::string expected;
-        for (const std::string& entry : c.entries) {
-            expected += Block(entry, 33);
-        }
-        EXPECT_EQ(ReadExistingFile(LogPath()), expected);
+        EXPECT_EQ(ReadExistingFile(LogPath()), LogOfStarts(c.entries));
         EXPECT_EQ(StoredSetting(), "1");
     }
 }

@@ -4,6 +4,7 @@
 #include "app/file_type_registry.h"
 #include "app/shell_registration.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -48,8 +49,12 @@ std::string DefaultValue(HKEY hRoot, const std::string& key) {
     return szValue;
 }
 
-const char* const kKeys[] = {".qzr", "Quenzar.LaunchList", "Quenzar.LaunchList\\DefaultIcon",
-                             "Quenzar.LaunchList\\shell\\open\\command"};
+const char* const kKeys[] = {".qzr",
+                             "Quenzar.LaunchList",
+                             "Quenzar.LaunchList\\DefaultIcon",
+                             "Quenzar.LaunchList\\shell\\open\\command",
+                             "Quenzar.LaunchList\\shell\\run",
+                             "Quenzar.LaunchList\\shell\\run\\command"};
 
 class FileTypeRegistry : public ::testing::Test {
 protected:
@@ -64,11 +69,16 @@ protected:
         }
     }
 
-    // The four values as the per-user classes and as the merged view hold them.
+    // The values as the per-user classes and as the merged view hold them.
     static void ExpectRegisteredFor(const std::string& appPath) {
-        const std::string expected[] = {"Quenzar.LaunchList", "Quenzar! Launch List",
-                                        "\"" + appPath + "\",0", "\"" + appPath + "\" \"%1\""};
-        for (int i = 0; i < 4; ++i) {
+        const std::string expected[] = {"Quenzar.LaunchList",
+                                        "Quenzar! Launch List",
+                                        "\"" + appPath + "\",0",
+                                        "\"" + appPath + "\" \"%1\"",
+                                        "&Run",
+                                        "\"" + appPath + "\" /run \"%1\""};
+        static_assert(std::size(expected) == std::size(kKeys));
+        for (size_t i = 0; i < std::size(kKeys); ++i) {
             SCOPED_TRACE(kKeys[i]);
             EXPECT_EQ(
                 DefaultValue(HKEY_CURRENT_USER, std::string("Software\\Classes\\") + kKeys[i]),
