@@ -69,6 +69,13 @@ ProcessDriver::~ProcessDriver() {
 
 bool ProcessDriver::Start(const std::string& programPath, const std::string& arguments,
                           WORD showWindow) {
+    std::string::size_type slash = programPath.find_last_of('\\');
+    std::string directory = slash == std::string::npos ? "." : programPath.substr(0, slash);
+    return StartIn(directory, programPath, arguments, showWindow);
+}
+
+bool ProcessDriver::StartIn(const std::string& currentDirectory, const std::string& programPath,
+                            const std::string& arguments, WORD showWindow) {
     std::string commandLine = "\"" + programPath + "\"";
     if (!arguments.empty()) {
         commandLine += " " + arguments;
@@ -79,10 +86,8 @@ bool ProcessDriver::Start(const std::string& programPath, const std::string& arg
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = showWindow;
-    std::string::size_type slash = programPath.find_last_of('\\');
-    std::string directory = slash == std::string::npos ? "." : programPath.substr(0, slash);
     return CreateProcessA(programPath.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          directory.c_str(), &startup, &m_info) != FALSE;
+                          currentDirectory.c_str(), &startup, &m_info) != FALSE;
 }
 
 HWND ProcessDriver::WaitForWindow(const std::string& caption, DWORD timeoutMs) {

@@ -24,6 +24,9 @@ public:
     // path) and this STARTUPINFO show state. False when it cannot start.
     bool Start(const std::string& programPath, const std::string& arguments = {},
                WORD showWindow = SW_SHOWNORMAL);
+    // The same, with another current directory than the program's own.
+    bool StartIn(const std::string& currentDirectory, const std::string& programPath,
+                 const std::string& arguments = {}, WORD showWindow = SW_SHOWNORMAL);
 
     // Waits until the process shows a top-level window with this caption,
     // has painted it and waits for input; null when none within the time.
