@@ -85,6 +85,38 @@ TEST_F(HelpViewer, EveryTopicOpensByItsContextString) {
     }
 }
 
+// A help file far larger than the program's: a 21 KB topic shows whole, and
+// topics whose records lie in later blocks open by their context strings.
+TEST_F(HelpViewer, ALargeHelpFileShowsEveryTopicWhole) {
+    const std::string kLargeFile = ProgramFile("LARGE_FIXTURE.HLP");
+    const struct {
+        const char* pszContext;
+        const char* pszTitle;
+        const char* pszLastText;
+    } kTopics[] = {
+        {"idh_long", "The long topic", "The end of the long topic. Back to the Contents."},
+        {"idh_t1", "Topic 1", "Short topic 1."},
+        {"idh_t20", "Topic 20", "Short topic 20."},
+    };
+    for (const auto& topic : kTopics) {
+        SCOPED_TRACE(topic.pszContext);
+        ASSERT_TRUE(StartViewer(kLargeFile, std::string("-i ") + topic.pszContext));
+        HWND viewer = WaitForViewerWindow("Large Help");
+        ASSERT_NE(nullptr, viewer) << Join(ViewerBoxes());
+        EXPECT_TRUE(WaitForPageTitle(viewer, topic.pszTitle)) << ViewerPageTitle(viewer);
+        std::string text = ViewerPageText(viewer);
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
+            text.pop_back();
+        }
+        std::string last = topic.pszLastText;
+        EXPECT_TRUE(text.size() >= last.size() &&
+                    text.compare(text.size() - last.size(), last.size(), last) == 0)
+            << "the page ends with: " << text.substr(text.size() > 80 ? text.size() - 80 : 0);
+        EXPECT_EQ("", Join(ViewerBoxes(viewer)));
+        EndViewers();
+    }
+}
+
 class HelpButton : public HelpViewer {
 protected:
     // Starts the program file with the current directory elsewhere and waits

@@ -187,8 +187,12 @@ bool StartViewer(const std::string& helpFile, const std::string& arguments) {
     return true;
 }
 
+std::string ViewerPageText(HWND mainWindow) {
+    return WindowText(ViewerTextWindow(mainWindow));
+}
+
 std::string ViewerPageTitle(HWND mainWindow) {
-    std::string text = WindowText(ViewerTextWindow(mainWindow));
+    std::string text = ViewerPageText(mainWindow);
     return text.substr(0, text.find_first_of("\r\n"));
 }
 

@@ -28,6 +28,9 @@ void EndViewers();
 // Starts the viewer on a help file, as "winhlp32 FILE [arguments]" does.
 bool StartViewer(const std::string& helpFile, const std::string& arguments = {});
 
+// The whole text of the page the viewer shows.
+std::string ViewerPageText(HWND mainWindow);
+
 // The title of the page the viewer shows: the first line of its text area
 // (a rich-edit control, so the text can be read from outside).
 std::string ViewerPageTitle(HWND mainWindow);
