@@ -1,5 +1,6 @@
 #include "support/help_viewer.h"
 
+#include "support/pixels.h"
 #include "support/process_driver.h"
 #include "support/window_text.h"
 
@@ -50,35 +51,12 @@ std::string BoxTexts(HWND box) {
 
 // The screen's pixels in the rectangle, 0x00RRGGBB, top row first.
 std::vector<DWORD> ScreenPixels(const RECT& rect) {
-    LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
-    std::vector<DWORD> pixels;
-    if (width <= 0 || height <= 0) {
-        return pixels;
-    }
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    GdiFlush();
-    const DWORD* first = static_cast<const DWORD*>(bits);
-    pixels.assign(first, first + width * height);
-    for (DWORD& pixel : pixels) {
-        pixel &= 0x00FFFFFF;
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
+    return DrawnPixels(rect.right - rect.left, rect.bottom - rect.top, 0, [&](HDC dc) {
+        HDC screen = GetDC(nullptr);
+        BitBlt(dc, 0, 0, rect.right - rect.left, rect.bottom - rect.top, screen, rect.left,
+               rect.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
 }
 
 // The viewer draws jump hotspots in green.

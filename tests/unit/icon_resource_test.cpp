@@ -2,6 +2,8 @@
 // 48 and 256 pixel 32-bit images of the same design, each drawn as it is.
 #include <gtest/gtest.h>
 
+#include "support/pixels.h"
+
 #include <windows.h>
 
 #include <string>
@@ -83,25 +85,9 @@ Colour Classify(DWORD pixel) {
 
 // The icon drawn on a magenta square of its size, pixels 0x00RRGGBB.
 std::vector<DWORD> Draw(HICON icon, int size) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    auto* pixels = static_cast<DWORD*>(bits);
-    std::fill(pixels, pixels + size * size, 0x00FF00FF);
-    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-    GdiFlush();
-    std::vector<DWORD> drawn(pixels, pixels + size * size);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return drawn;
+    return testing_support::DrawnPixels(size, size, 0x00FF00FF, [&](HDC dc) {
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    });
 }
 
 TEST(ApplIcon, HoldsThe16And32ImagesAndThe48And256ImagesIn32Bits) {
