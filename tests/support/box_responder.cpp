@@ -222,9 +222,18 @@ LRESULT CALLBACK BoxResponder::HookProc(int code, WPARAM wParam, LPARAM lParam) 
 
 LRESULT CALLBACK BoxResponder::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND box = reinterpret_cast<HWND>(lParam);
+    if (message == WM_TIMER) {
+        // A dialog without WS_VISIBLE (About) is shown only once its modal
+        // loop finds the queue empty; a timer comes after that.
+        KillTimer(window, wParam);
+        message = kHandleBox;
+        box = reinterpret_cast<HWND>(wParam);
+    }
     if (message == kHandleBox && g_responder != nullptr) {
         if (IsWindow(box) && IsWindowVisible(box)) {
             g_responder->Handle(box);
+        } else if (IsWindow(box)) {
+            SetTimer(window, reinterpret_cast<UINT_PTR>(box), 10, nullptr);
         }
         return 0;
     }

@@ -1,0 +1,68 @@
+import unittest
+
+from hlpwriter.records import LineBreak, Link, Paragraph, Text
+from hlpwriter.source import (BULLET, FONT_BODY, FONT_SAMPLE, SPACER, SourceError,
+                              parse_source)
+
+HEAD = "@title Test Help\n"
+
+
+class HelpSource(unittest.TestCase):
+    def test_paragraphs_lists_samples_and_links(self):
+        source = parse_source(HEAD + "\n".join([
+            "# a comment",
+            "@topic contents Contents",
+            "First line",
+            "  joined.",
+            "",
+            "- [One](idh_one)",
+            "- Two, see [One](idh_one) too",
+            "",
+            "| sample 1",
+            "|",
+            "| sample 3",
+            "@topic idh_one One",
+            "Text.",
+        ]))
+        self.assertEqual((source.title, source.caption), ("Test Help", "Test Help"))
+        self.assertEqual([t.context for t in source.topics], ["contents", "idh_one"])
+        self.assertEqual(source.topics[0].paragraphs, [
+            Paragraph(FONT_BODY, [Text("First line joined.")]),
+            SPACER,
+            Paragraph(FONT_BODY, [Text(BULLET), Link("One", "idh_one")]),
+            Paragraph(FONT_BODY, [Text(BULLET + "Two, see "), Link("One", "idh_one"),
+                                  Text(" too")]),
+            SPACER,
+            Paragraph(FONT_SAMPLE, [Text("sample 1"), LineBreak(), Text(""), LineBreak(),
+                                    Text("sample 3")]),
+        ])
+        self.assertEqual(source.topics[1].paragraphs, [Paragraph(FONT_BODY, [Text("Text.")])])
+
+    def test_caption_and_brackets_that_are_no_link(self):
+        source = parse_source("@title T\n@caption Window\n@topic a A\n[not] a (link) [x] (y)\n")
+        self.assertEqual(source.caption, "Window")
+        self.assertEqual(source.topics[0].paragraphs,
+                         [Paragraph(FONT_BODY, [Text("[not] a (link) [x] (y)")])])
+
+    def test_faults_name_their_line(self):
+        cases = [
+            ("text before a topic", HEAD + "hello\n", 2),
+            ("unknown directive", HEAD + "@topic a A\n@bogus\n", 3),
+            ("bad context", HEAD + "@topic a-b A\ntext\n", 2),
+            ("topic without title", HEAD + "@topic a\ntext\n", 2),
+            ("topic without text", HEAD + "@topic a A\n@topic b B\ntext\n", 2),
+            ("duplicate context", HEAD + "@topic a A\nx\n@topic A Again\ny\n", 4),
+            ("unknown link", HEAD + "@topic a A\nx\n\nsee [b](idh_b)\n", 5),
+            ("character outside Windows-1252", HEAD + "@topic a A\n\u4e00\n", 3),
+            ("no topic", HEAD, 1),
+            ("no title", "@topic a A\nx\n", 1),
+        ]
+        for name, text, line in cases:
+            with self.subTest(name):
+                with self.assertRaises(SourceError) as raised:
+                    parse_source(text)
+                self.assertEqual(raised.exception.line, line)
+
+
+if __name__ == "__main__":
+    unittest.main()
