@@ -75,6 +75,16 @@ FunctionEnd
 !insertmacro DEFINE_WAIT_UNTIL_CLOSED "" "install it"
 !insertmacro DEFINE_WAIT_UNTIL_CLOSED "un." "remove it"
 
+; Asked before the first page, and again when the work starts, in case the
+; program was started in between.
+Function .onInit
+    Call WaitUntilClosed
+FunctionEnd
+
+Function un.onInit
+    Call un.WaitUntilClosed
+FunctionEnd
+
 Section "Install"
     Call WaitUntilClosed
 
