@@ -68,8 +68,11 @@ TEST_F(BusyPrompt, RetryAfterClosingGoesOnAndCancelStops) {
             HWND page =
                 WaitForCaptionStartingWith(setup.ProcessId(), "Quenzar! " QUENZAR_RELEASE " Setup");
             ASSERT_NE(nullptr, page);
-            PostMessageA(page, WM_COMMAND, IDCANCEL,
-                         reinterpret_cast<LPARAM>(GetDlgItem(page, IDCANCEL)));
+            // Its Cancel button, pressed as a click does, once the page is up.
+            ASSERT_TRUE(WaitUntilPainted(page, 10000));
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutA(GetDlgItem(page, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                                &ignored);
         } else {
             setup.AnswerBox(box, IDCANCEL);
         }

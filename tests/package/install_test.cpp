@@ -4,7 +4,6 @@
 // away again and keeps the user's list file and QNZAR.INI.
 #include "package/installer_fixture.h"
 #include "quenzar_version.h"
-#include "support/process_driver.h"
 
 #include <algorithm>
 
@@ -87,16 +86,9 @@ protected:
         EXPECT_EQ(QUENZAR_VERSION_TEXT, version.fileVersion);
     }
 
-    // Starts the installed program the way its shortcut does and quits it,
-    // which stores QNZAR.INI.
+    // Starts the installed program the way its shortcut does and quits it.
     static void RunOnce(const std::string& folder) {
-        ProcessDriver program;
-        ASSERT_TRUE(program.Start(ShortcutTarget()));
-        ASSERT_NE(nullptr, program.WaitForWindow());
-        program.Close();
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode));
-        EXPECT_EQ(0u, exitCode);
+        StartAndQuit(ShortcutTarget());
         const std::string exe = InstalledExe(folder);
         const bool blank = exe.find(' ') != std::string::npos;
         EXPECT_EQ((blank ? "\"" + exe + "\"" : exe) + " ^.qzr", ListFileOpenerEntry());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "package/installed_copy.h"
+#include "support/process_driver.h"
 #include "support/program_files.h"
 #include "support/test_paths.h"
 
@@ -38,6 +39,18 @@ protected:
             EXPECT_EQ(folder, used);
         }
         return used;
+    }
+
+    // Starts the program file, waits for its dialog and quits it, which
+    // stores QNZAR.INI; the program registers itself as it starts.
+    static void StartAndQuit(const std::string& exe) {
+        ProcessDriver program;
+        ASSERT_TRUE(program.Start(exe));
+        ASSERT_NE(nullptr, program.WaitForWindow());
+        program.Close();
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.WaitForExit(exitCode));
+        EXPECT_EQ(0u, exitCode);
     }
 
     SavedFile m_winIni{WinIniPath()};

@@ -67,12 +67,7 @@ using ShellOpen = InstallerTest;
 TEST_F(ShellOpen, StartOfAListFileOpensTheInstalledProgram) {
     const std::string folder = Install(UnusualFolder(m_dir.Path()));
     const std::string exe = InstalledExe(folder);
-    ProcessDriver first;
-    ASSERT_TRUE(first.Start(exe));
-    ASSERT_NE(nullptr, first.WaitForWindow());
-    first.Close();
-    DWORD exitCode = 1;
-    ASSERT_TRUE(first.WaitForExit(exitCode));
+    StartAndQuit(exe);
     EXPECT_EQ(ExpectedListTypeKeys(folder),
               ReadListTypeKeys(HKEY_CURRENT_USER, "Software\\Classes\\"));
 
@@ -82,6 +77,7 @@ TEST_F(ShellOpen, StartOfAListFileOpensTheInstalledProgram) {
     GetSystemDirectoryA(system, MAX_PATH);
     ProcessDriver shell;
     ASSERT_TRUE(shell.Start(std::string(system) + "\\cmd.exe", "/c start \"\" \"" + list + "\""));
+    DWORD exitCode = 1;
     ASSERT_TRUE(shell.WaitForExit(exitCode));
     HWND window = WaitForProgramWindow(exe);
     ASSERT_NE(nullptr, window) << "start did not open the list in " << exe;
