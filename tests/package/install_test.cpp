@@ -74,10 +74,14 @@ protected:
         const std::string uninstaller = "\"" + folder + "\\uninstall.exe\"";
         EXPECT_EQ(uninstaller, RegString(HKEY_CURRENT_USER, key, "UninstallString"));
         EXPECT_EQ(uninstaller + " /S", RegString(HKEY_CURRENT_USER, key, "QuietUninstallString"));
-        // In KB: at least the program file, at most the whole folder and a block a file.
-        DWORD sizeKb = RegDword(HKEY_CURRENT_USER, key, "EstimatedSize");
-        EXPECT_GE(sizeKb, ReadExistingFile(exe).size() / 1024);
-        EXPECT_LE(sizeKb, 2 * ReadExistingFile(exe).size() / 1024 + 16);
+        // The folder's size in KB, each file rounded either way.
+        size_t bytes = 0;
+        for (const std::string& name : InstalledFileNames()) {
+            bytes += ReadExistingFile(folder + "\\" + name).size();
+        }
+        const size_t sizeKb = RegDword(HKEY_CURRENT_USER, key, "EstimatedSize");
+        EXPECT_NEAR(static_cast<double>(bytes) / 1024, static_cast<double>(sizeKb),
+                    static_cast<double>(InstalledFileNames().size()));
 
         VersionResource version = ReadVersionResource(exe);
         EXPECT_EQ(static_cast<DWORD>(MAKELONG(QUENZAR_VERSION_MINOR, QUENZAR_VERSION_MAJOR)),
