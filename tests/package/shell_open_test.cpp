@@ -1,0 +1,97 @@
+// After an install, the installed program registers itself at its first
+// start, so that the shell's start of a list file opens it in that program
+// with the list loaded; the uninstaller then removes what the program wrote.
+#include "package/installer_fixture.h"
+#include "resource.h"
+#include "support/process_driver.h"
+#include "support/window_text.h"
+
+namespace testing_support {
+namespace {
+
+// The program file of the process.
+std::string ImagePath(DWORD processId) {
+    char path[MAX_PATH * 2] = "";
+    DWORD length = sizeof path;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process != nullptr) {
+        if (!QueryFullProcessImageNameA(process, 0, path, &length)) {
+            path[0] = '\0';
+        }
+        CloseHandle(process);
+    }
+    return path;
+}
+
+struct ProgramSearch {
+    std::string exe;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchProgramWindow(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<ProgramSearch*>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (IsWindowVisible(window) && WindowText(window) == "Quenzar!" &&
+        lstrcmpiA(ImagePath(processId).c_str(), search.exe.c_str()) == 0) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Waits for the main dialog of a process started from this program file.
+HWND WaitForProgramWindow(const std::string& exe) {
+    ProgramSearch search{exe};
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 30000; Sleep(20)) {
+        EnumWindows(MatchProgramWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr && WaitUntilPainted(search.found, 10000)) {
+            break;
+        }
+    }
+    return search.found;
+}
+
+// Closes the window and waits for its process to end.
+void CloseAndWait(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 20000));
+    CloseHandle(process);
+}
+
+using ShellOpen = InstallerTest;
+
+TEST_F(ShellOpen, StartOfAListFileOpensTheInstalledProgram) {
+    const std::string folder = Install(UnusualFolder(m_dir.Path()));
+    const std::string exe = InstalledExe(folder);
+    StartAndQuit(exe);
+    EXPECT_EQ(ExpectedListTypeKeys(folder),
+              ReadListTypeKeys(HKEY_CURRENT_USER, "Software\\Classes\\"));
+
+    const std::string list = m_dir.File("my start-up list.qzr");
+    WriteTestFile(list, "c:\\windows\\notepad.exe\nc:\\windows\\win.ini\n");
+    char system[MAX_PATH] = "";
+    GetSystemDirectoryA(system, MAX_PATH);
+    ProcessDriver shell;
+    ASSERT_TRUE(shell.Start(std::string(system) + "\\cmd.exe", "/c start \"\" \"" + list + "\""));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(shell.WaitForExit(exitCode));
+    HWND window = WaitForProgramWindow(exe);
+    ASSERT_NE(nullptr, window) << "start did not open the list in " << exe;
+    EXPECT_EQ((std::vector<std::string>{"c:\\windows\\notepad.exe", "c:\\windows\\win.ini"}),
+              ListBoxEntries(GetDlgItem(window, IDC_PROGRAMS)));
+    CloseAndWait(window);
+
+    EXPECT_EQ(0u, RunUninstaller(folder));
+    EXPECT_FALSE(FileExists(folder));
+    for (const char* key : {".qzr", "Quenzar.LaunchList"}) {
+        EXPECT_FALSE(RegKeyExists(HKEY_CLASSES_ROOT, key)) << key;
+    }
+    EXPECT_TRUE(FileExists(list));
+}
+
+} // namespace
+} // namespace testing_support
