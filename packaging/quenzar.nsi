@@ -102,6 +102,7 @@ Section "Install"
     WriteRegStr HKCU "Software\Classes\${LIST_TYPE}" "" "${PRODUCT} Launch List"
     WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\DefaultIcon" "" '"$INSTDIR\${EXE}",0'
     WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\shell\open\command" "" '"$INSTDIR\${EXE}" "%1"'
+    WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\shell\run" "" "&Run"
     WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\shell\run\command" "" '"$INSTDIR\${EXE}" /run "%1"'
     ; Tell Explorer the associations changed (SHCNE_ASSOCCHANGED).
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
