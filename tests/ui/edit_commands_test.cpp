@@ -8,6 +8,7 @@
 
 #include "resource.h"
 #include "support/box_responder.h"
+#include "support/dialog_state.h"
 #include "support/drop_files.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
@@ -15,8 +16,6 @@
 using namespace testing_support;
 
 namespace {
-
-using Entries = std::vector<std::string>;
 
 const char kChanged[] = "The file was changed, would you like to save it?";
 const UINT kPromptType = MB_YESNOCANCEL | MB_ICONEXCLAMATION;
@@ -27,24 +26,6 @@ const char kNoSelectionCaption[] = "Delete... What?";
 const char kProgramsPattern[] = "*.exe;*.com;*.pif;*.bat";
 const char kListName[] = "c:\\lists\\work.qzr";
 
-Entries ListOf(const CLauncherDlg& dlg) {
-    Entries entries;
-    CListBox list = dlg.ProgramList();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        entries.push_back(list.GetText(i).str());
-    }
-    return entries;
-}
-
-void SetList(CLauncherDlg& dlg, const Entries& entries, int modified) {
-    CListBox list = dlg.ProgramList();
-    list.ResetContent();
-    for (const std::string& entry : entries) {
-        list.InsertString(-1, entry.c_str());
-    }
-    dlg.m_bModified = modified;
-}
-
 // The thread's Ctrl key as GetKeyState reads it, down or up.
 void SetControlKey(bool down) {
     BYTE keys[256] = {};
@@ -52,42 +33,6 @@ void SetControlKey(bool down) {
     keys[VK_CONTROL] = down ? 0x80 : 0;
     keys[VK_LCONTROL] = down ? 0x80 : 0;
     ::SetKeyboardState(keys);
-}
-
-// What the dialog holds after a command.
-struct DialogState {
-    Entries entries;
-    std::string fileName;
-    int modified;
-
-    explicit DialogState(const CLauncherDlg& dlg)
-        : entries(ListOf(dlg)), fileName(dlg.m_strFileName.str()), modified(dlg.m_bModified) {}
-    DialogState(Entries e, std::string name, int flag)
-        : entries(std::move(e)), fileName(std::move(name)), modified(flag) {}
-    bool operator==(const DialogState& other) const {
-        return entries == other.entries && fileName == other.fileName && modified == other.modified;
-    }
-};
-
-void PrintTo(const DialogState& state, std::ostream* out) {
-    *out << "{";
-    for (const std::string& entry : state.entries) {
-        *out << "\"" << entry.substr(0, 40) << "\" ";
-    }
-    *out << "} name \"" << state.fileName << "\" modified " << state.modified;
-}
-
-// True when the quit message is waiting in the queue.
-bool QuitPosted() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            return true;
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-    return false;
 }
 
 class EditCommands : public ::testing::Test {
@@ -492,7 +437,7 @@ TEST_F(EditCommands, QuitAfterCtrlClearOfAnUnmodifiedListAsksNothing) {
     EXPECT_EQ(DialogState(m_dlg), DialogState({}, "New.qzr", 0));
     m_responder.RunCommand(m_dlg.m_hWnd, IDCANCEL);
     EXPECT_TRUE(m_responder.Done());
-    EXPECT_TRUE(QuitPosted());
+    EXPECT_TRUE(PostedQuit().has_value());
 }
 
 TEST_F(EditCommands, QuitAfterAnAddOrADropAsks) {
@@ -508,7 +453,7 @@ TEST_F(EditCommands, QuitAfterAnAddOrADropAsks) {
         m_responder.ExpectMessageBox(kChanged, std::string("New.qzr"), kPromptType, Answer::Cancel);
         m_responder.RunCommand(m_dlg.m_hWnd, IDCANCEL);
         ASSERT_TRUE(m_responder.Done());
-        EXPECT_FALSE(QuitPosted());
+        EXPECT_FALSE(PostedQuit().has_value());
         EXPECT_EQ(List().GetCount(), 1);
     }
 }

@@ -9,14 +9,13 @@
 
 #include "resource.h"
 #include "support/box_responder.h"
+#include "support/dialog_state.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
 using namespace testing_support;
 
 namespace {
-
-using Entries = std::vector<std::string>;
 
 const char kChanged[] = "The file was changed, would you like to save it?";
 const UINT kPromptType = MB_YESNOCANCEL | MB_ICONEXCLAMATION;
@@ -41,45 +40,6 @@ bool ListDirectoryEmpty(const std::string& dir) {
 
 std::string AppPath() {
     return TestApp().m_pszAppName;
-}
-
-Entries ListOf(const CLauncherDlg& dlg) {
-    Entries entries;
-    CListBox list = dlg.ProgramList();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        entries.push_back(list.GetText(i).str());
-    }
-    return entries;
-}
-
-// The list as editing leaves it: these entries, modified.
-void SetList(CLauncherDlg& dlg, const Entries& entries) {
-    CListBox list = dlg.ProgramList();
-    list.SetRedraw(FALSE); // a list box repainting on every addition is slow
-    list.ResetContent();
-    for (const std::string& entry : entries) {
-        list.InsertString(-1, entry.c_str());
-    }
-    list.SetRedraw(TRUE);
-    dlg.m_bModified = 1;
-}
-
-// What the dialog holds, to show that a command changed nothing.
-struct DialogState {
-    Entries entries;
-    std::string fileName;
-    int modified;
-
-    explicit DialogState(const CLauncherDlg& dlg)
-        : entries(ListOf(dlg)), fileName(dlg.m_strFileName.str()), modified(dlg.m_bModified) {}
-    bool operator==(const DialogState& other) const {
-        return entries == other.entries && fileName == other.fileName && modified == other.modified;
-    }
-};
-
-void PrintTo(const DialogState& state, std::ostream* out) {
-    *out << state.entries.size() << " entries, name \"" << state.fileName << "\", modified "
-         << state.modified;
 }
 
 class FileCommands : public ::testing::Test {

@@ -1,12 +1,15 @@
 // The main dialog's keyboard, driven with real key input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "resource.h"
 #include "support/box_responder.h"
+#include "support/dialog_state.h"
 #include "support/key_input.h"
+#include "support/recorder_log.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
@@ -62,6 +65,28 @@ private:
 };
 
 CommandRecorder* CommandRecorder::s_pActive = nullptr;
+
+// The launch log's block for an entry that started.
+std::string LogBlock(const std::string& commandLine) {
+    return "Launching : " + commandLine + ", Return value is : 33 (OK if above 32)\r\n\r\n";
+}
+
+// The command lines the recorder logged, in the order the copies started,
+// once it has logged n of them (or the time is up).
+Entries StartedCommandLines(const std::string& recorderLog, size_t n) {
+    std::vector<RecordedStart> starts;
+    for (int i = 0; i < 1000 && (starts = ReadRecorderLog(recorderLog)).size() < n; ++i) {
+        ::Sleep(20);
+    }
+    std::stable_sort(
+        starts.begin(), starts.end(),
+        [](const RecordedStart& a, const RecordedStart& b) { return a.created < b.created; });
+    Entries commandLines;
+    for (const RecordedStart& start : starts) {
+        commandLines.push_back(start.commandLine);
+    }
+    return commandLines;
+}
 
 int FocusedId() {
     return ::GetDlgCtrlID(::GetFocus());
@@ -148,11 +173,21 @@ TEST_F(Keyboard, EscapeAndAltF4QuitTheProgram) {
     EXPECT_TRUE(m_responder.Done());
 }
 
+// Selecting, double-clicking an entry and clicking the check box start no
+// entry and write no launch log; Enter on the list after them runs.
 TEST_F(Keyboard, SelectingAnEntryOrTheCheckBoxStartsNothing) {
+    TempDir dir;
+    const std::string recorderLog = dir.File("recorder.log");
+    ::SetEnvironmentVariableA(kRecorderLogVariable, recorderLog.c_str());
+    const std::string launchLog = ProgramFile("QNZAR_10.LOG");
+    SavedFile keptLog(launchLog);
+    DeletePath(launchLog);
+    // The argument ends like a program, so each entry starts as it stands.
+    const std::string recorder = ProgramFile("recorder.exe");
+    const Entries entries = {recorder + " a.exe", recorder + " b.exe"};
     CLauncherDlg& dlg = *static_cast<CLauncherDlg*>(TestApp().m_pMainWnd);
+    SetList(dlg, entries, 0);
     CListBox list = dlg.ProgramList();
-    list.AddString("c:\\a.exe");
-    list.AddString("c:\\b.exe");
     ResetQuitSeen();
     FocusOn(IDC_PROGRAMS);
     PressKey(VK_DOWN);
@@ -164,10 +199,19 @@ TEST_F(Keyboard, SelectingAnEntryOrTheCheckBoxStartsNothing) {
     EXPECT_EQ(::SendDlgItemMessageA(m_hDialog, IDC_QUITAFTERRUN, BM_GETCHECK, 0, 0), 1);
     PumpMessages();
     EXPECT_FALSE(QuitSeenSoFar().quitSeen);
-    EXPECT_EQ(list.GetCount(), 2);
-    EXPECT_EQ(dlg.m_bModified, 0);
+    EXPECT_FALSE(FileExists(launchLog)) << "Run ran";
+    EXPECT_FALSE(FileExists(recorderLog)) << "an entry was started";
+    EXPECT_EQ(DialogState(dlg), DialogState(entries, "New.qzr", 0));
     EXPECT_TRUE(m_responder.Seen().empty());
+
+    // Enter on the list runs every entry, then quits as the box asks.
+    FocusOn(IDC_PROGRAMS);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ReadExistingFile(launchLog), LogBlock(entries[0]) + LogBlock(entries[1]));
+    EXPECT_EQ(StartedCommandLines(recorderLog, entries.size()), entries);
+    EXPECT_TRUE(QuitSeenSoFar().quitSeen);
     EXPECT_TRUE(m_responder.Done());
+    ::SetEnvironmentVariableA(kRecorderLogVariable, nullptr);
 }
 
 } // namespace

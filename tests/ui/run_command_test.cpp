@@ -6,6 +6,7 @@
 
 #include "resource.h"
 #include "support/box_responder.h"
+#include "support/dialog_state.h"
 #include "support/key_input.h"
 #include "support/program_files.h"
 #include "support/test_paths.h"
@@ -54,7 +55,7 @@ TEST_F(RunCommand, EmptyListGivesAnEmptyLogAndQuitsWhenAsked) {
 
 TEST_F(RunCommand, LogThatCannotBeCreatedGivesTheErrorBoxAndNoQuit) {
     CLauncherDlg& dlg = StartProgram();
-    dlg.ProgramList().AddString("c:\\never\\started.exe");
+    SetList(dlg, {"c:\\never\\started.exe"}, 0);
     SetQuitAfterRun(dlg);
     WriteTestFile(m_logPath, "earlier");
     ASSERT_TRUE(SetFileAttributesA(m_logPath.c_str(), FILE_ATTRIBUTE_READONLY));

@@ -5,6 +5,7 @@
 
 #include "resource.h"
 #include "support/box_responder.h"
+#include "support/dialog_state.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
@@ -17,19 +18,6 @@ const char kChanged[] = "The file was changed, would you like to save it?";
 
 std::string SettingsBytes(const char* pszValue) {
     return std::string("[PARAMETRES]\r\nQuit_after_Running=") + pszValue + "\r\n";
-}
-
-// True when the quit message with exit code 0 is waiting in the queue.
-bool QuitPosted() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            return msg.wParam == 0;
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-    return false;
 }
 
 int CheckState(const CLauncherDlg& dlg) {
@@ -115,7 +103,7 @@ TEST_F(Quit, UnmodifiedListQuitsWithoutAQuestionAndStoresTheSetting) {
         CLauncherDlg dlg;
         dlg.GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_SETCHECK, row.bChecked ? 1 : 0);
         m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);
-        EXPECT_TRUE(QuitPosted());
+        EXPECT_EQ(PostedQuit(), 0);
         EXPECT_EQ(ReadFileBytes(WindowsFile(kSettingsFile)), SettingsBytes(row.pszStored));
         ::DestroyWindow(dlg.m_hWnd);
     }
@@ -125,7 +113,7 @@ TEST_F(Quit, UnmodifiedListQuitsWithoutAQuestionAndStoresTheSetting) {
 TEST_F(Quit, CloseAndQuitButtonRunTheSameQuit) {
     CLauncherDlg& dlg = StartProgram();
     ::SendMessageA(dlg.m_hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(QuitPosted());
+    EXPECT_EQ(PostedQuit(), 0);
     EXPECT_EQ(ReadFileBytes(WindowsFile(kSettingsFile)), SettingsBytes("0"));
     EXPECT_TRUE(::IsWindow(dlg.m_hWnd)); // the program never destroys its dialog
     EXPECT_TRUE(m_responder.Done());
@@ -151,7 +139,7 @@ TEST_F(Quit, ModifiedListAsksWithTheFileNameAsCaption) {
         m_responder.ExpectMessageBox(kChanged, "New.qzr", MB_YESNOCANCEL | MB_ICONEXCLAMATION,
                                      row.answer);
         m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);
-        EXPECT_EQ(QuitPosted(), row.bQuits);
+        EXPECT_EQ(PostedQuit() == 0, row.bQuits);
         // The setting is stored before the question, whatever the answer.
         EXPECT_EQ(ReadFileBytes(WindowsFile(kSettingsFile)), SettingsBytes("0"));
         EXPECT_EQ(dlg.m_bModified, 1);
@@ -168,7 +156,7 @@ TEST_F(Quit, YesWithACancelledSaveAsKeepsTheProgramRunning) {
                                  Answer::Yes);
     m_responder.ExpectFileDialog(BoxKind::SaveDialog, "New.qzr", std::nullopt);
     m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);
-    EXPECT_FALSE(QuitPosted());
+    EXPECT_NE(PostedQuit(), 0);
     EXPECT_EQ(dlg.m_bModified, 1);
     EXPECT_TRUE(m_responder.Done());
 }
@@ -183,7 +171,7 @@ TEST_F(Quit, YesSavesTheListThenQuits) {
                                  Answer::Yes);
     m_responder.ExpectFileDialog(BoxKind::SaveDialog, "New.qzr", path);
     m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);
-    EXPECT_TRUE(QuitPosted());
+    EXPECT_EQ(PostedQuit(), 0);
     EXPECT_EQ(ReadFileBytes(path), "c:\\tools\\a.exe\n");
     EXPECT_EQ(dlg.m_bModified, 0);
     EXPECT_TRUE(m_responder.Done());

@@ -1,0 +1,61 @@
+#include "support/dialog_state.h"
+
+#include <utility>
+
+namespace testing_support {
+
+Entries ListOf(const CLauncherDlg& dlg) {
+    Entries entries;
+    CListBox list = dlg.ProgramList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        entries.push_back(list.GetText(i).str());
+    }
+    return entries;
+}
+
+void SetList(CLauncherDlg& dlg, const Entries& entries, int modified) {
+    CListBox list = dlg.ProgramList();
+    list.SetRedraw(FALSE); // a list box repainting on every addition is slow
+    list.ResetContent();
+    for (const std::string& entry : entries) {
+        list.InsertString(-1, entry.c_str());
+    }
+    list.SetRedraw(TRUE);
+    dlg.m_bModified = modified;
+}
+
+DialogState::DialogState(const CLauncherDlg& dlg)
+    : entries(ListOf(dlg)), fileName(dlg.m_strFileName.str()), modified(dlg.m_bModified) {}
+
+DialogState::DialogState(Entries e, std::string name, int flag)
+    : entries(std::move(e)), fileName(std::move(name)), modified(flag) {}
+
+bool DialogState::operator==(const DialogState& other) const {
+    return entries == other.entries && fileName == other.fileName && modified == other.modified;
+}
+
+void PrintTo(const DialogState& state, std::ostream* out) {
+    const size_t kShown = 8;
+    *out << state.entries.size() << " entries {";
+    for (size_t i = 0; i < state.entries.size() && i < kShown; ++i) {
+        *out << "\"" << state.entries[i].substr(0, 40) << "\" ";
+    }
+    if (state.entries.size() > kShown) {
+        *out << "... ";
+    }
+    *out << "} name \"" << state.fileName << "\" modified " << state.modified;
+}
+
+std::optional<int> PostedQuit() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            return static_cast<int>(msg.wParam);
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return std::nullopt;
+}
+
+} // namespace testing_support

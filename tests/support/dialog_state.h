@@ -1,0 +1,42 @@
+// The real dialog as the UI tests read and set it: its list, the list's
+// name and its modified flag, and the quit message a command posts.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dialog/launcher_dlg.h"
+
+namespace testing_support {
+
+using Entries = std::vector<std::string>;
+
+// The list's entries, top to bottom.
+Entries ListOf(const CLauncherDlg& dlg);
+
+// The list as editing leaves it: these entries, and the modified flag
+// (set unless told otherwise).
+void SetList(CLauncherDlg& dlg, const Entries& entries, int modified = 1);
+
+// What the dialog holds, to compare before and after a command.
+struct DialogState {
+    Entries entries;
+    std::string fileName;
+    int modified;
+
+    explicit DialogState(const CLauncherDlg& dlg);
+    DialogState(Entries e, std::string name, int flag);
+    bool operator==(const DialogState& other) const;
+};
+
+// For failure messages: the count, the first entries cut short, the name
+// and the flag.
+void PrintTo(const DialogState& state, std::ostream* out);
+
+// Dispatches this thread's waiting messages up to the quit message and
+// returns its exit code; nothing when no quit message was waiting.
+std::optional<int> PostedQuit();
+
+} // namespace testing_support
