@@ -7,6 +7,7 @@
 #include "dialog/launcher_dlg.h"
 #include "listfile/atomic_save.h"
 #include "resource.h"
+#include "bench_app.h"
 #include "bench_timing.h"
 #include "support/box_responder.h"
 #include "support/test_paths.h"
@@ -77,10 +78,7 @@ void PrintRow(const char* what, double ours, double limit) {
 } // namespace
 
 int main() {
-    static CString cmdLine;
-    theApp.SetStartup(GetModuleHandleA(nullptr), nullptr, cmdLine.GetBuffer(0), SW_SHOWNORMAL);
-    theApp.InitInstance();
-    auto& dlg = *static_cast<CLauncherDlg*>(theApp.m_pMainWnd);
+    CLauncherDlg& dlg = bench::StartDialog(theApp);
 
     TempDir dir;
     const std::vector<std::string> entries = MakeEntries();

@@ -6,6 +6,7 @@
 #include "app/launcher_app.h"
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
+#include "bench_app.h"
 #include "bench_timing.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
@@ -81,10 +82,7 @@ void PrintRow(const char* what, double ms, double limit) {
 } // namespace
 
 int main() {
-    static CString cmdLine;
-    theApp.SetStartup(GetModuleHandleA(nullptr), nullptr, cmdLine.GetBuffer(0), SW_SHOWNORMAL);
-    theApp.InitInstance();
-    auto& dlg = *static_cast<CLauncherDlg*>(theApp.m_pMainWnd);
+    CLauncherDlg& dlg = bench::StartDialog(theApp);
 
     TempDir dir;
     const std::string recorderLog = dir.File("recorder.log");

@@ -43,20 +43,7 @@ HWND FindMainDialog(DWORD timeoutMs) {
 
 // Runs the shell's start command on the file and waits for it to finish.
 bool ShellStart(const std::string& file) {
-    std::string commandLine = "start.exe \"" + file + "\"";
-    std::vector<char> buffer(commandLine.begin(), commandLine.end());
-    buffer.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
-        return false;
-    }
-    WaitForSingleObject(info.hProcess, 30000);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return true;
+    return StartCommandLine("start.exe \"" + file + "\"", 30000);
 }
 
 class ShellOpen : public ::testing::Test {

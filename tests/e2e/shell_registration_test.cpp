@@ -16,13 +16,7 @@ protected:
         CreateDirectoryA(folder.c_str(), nullptr);
         const std::string copy = folder + "\\quenzar.exe";
         ASSERT_TRUE(CopyFileA(QuenzarPath().c_str(), copy.c_str(), FALSE));
-        ProcessDriver program;
-        ASSERT_TRUE(program.Start(copy));
-        ASSERT_NE(nullptr, program.WaitForWindow());
-        program.Close();
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode));
-        EXPECT_EQ(0u, exitCode);
+        StartAndQuit(copy);
     }
 
     SavedFile m_winIni{WinIniPath()};

@@ -41,18 +41,6 @@ protected:
         return used;
     }
 
-    // Starts the program file, waits for its dialog and quits it, which
-    // stores QNZAR.INI; the program registers itself as it starts.
-    static void StartAndQuit(const std::string& exe) {
-        ProcessDriver program;
-        ASSERT_TRUE(program.Start(exe));
-        ASSERT_NE(nullptr, program.WaitForWindow());
-        program.Close();
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode));
-        EXPECT_EQ(0u, exitCode);
-    }
-
     SavedFile m_winIni{WinIniPath()};
     SavedFile m_settings{SettingsFilePath()};
     TempDir m_dir;

@@ -151,18 +151,7 @@ bool StartViewer(const std::string& helpFile, const std::string& arguments) {
         commandLine += arguments + " ";
     }
     commandLine += "\"" + helpFile + "\"";
-    std::vector<char> buffer(commandLine.begin(), commandLine.end());
-    buffer.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
-        return false;
-    }
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return true;
+    return StartCommandLine(commandLine);
 }
 
 std::string ViewerPageText(HWND mainWindow) {

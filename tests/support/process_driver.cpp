@@ -3,6 +3,8 @@
 #include "support/key_input.h"
 #include "support/window_text.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace testing_support {
@@ -35,6 +37,34 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
 }
 
 } // namespace
+
+void StartAndQuit(const std::string& programPath) {
+    ProcessDriver program;
+    ASSERT_TRUE(program.Start(programPath));
+    ASSERT_NE(nullptr, program.WaitForWindow());
+    program.Close();
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(exitCode));
+    EXPECT_EQ(0u, exitCode);
+}
+
+bool StartCommandLine(const std::string& commandLine, DWORD waitMs) {
+    std::vector<char> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        return false;
+    }
+    if (waitMs != 0) {
+        WaitForSingleObject(info.hProcess, waitMs);
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return true;
+}
 
 HWND FindProcessWindow(DWORD processId, const std::string& caption) {
     WindowSearch search{processId, &caption, nullptr, nullptr};

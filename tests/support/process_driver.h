@@ -67,6 +67,16 @@ private:
     HWND m_window = nullptr;
 };
 
+// Starts the program file, waits for its main window and closes it, as a
+// user's quick start and quit does; the test fails unless the program ends
+// with exit code 0.
+void StartAndQuit(const std::string& programPath);
+
+// Starts a command line (the program looked for as the system looks for it)
+// and, when waitMs is not 0, waits up to that long for it to end. False when
+// it cannot start.
+bool StartCommandLine(const std::string& commandLine, DWORD waitMs = 0);
+
 // A visible top-level window of the process with this caption, or null.
 HWND FindProcessWindow(DWORD processId, const std::string& caption);
 

@@ -12,13 +12,12 @@
 #include "support/drop_files.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
+#include "ui/dialog_fixture.h"
 
 using namespace testing_support;
 
 namespace {
 
-const char kChanged[] = "The file was changed, would you like to save it?";
-const UINT kPromptType = MB_YESNOCANCEL | MB_ICONEXCLAMATION;
 const char kNoSelection[] = "You must first select a program name to delete...";
 const char kNoSelectionCaption[] = "Delete... What?";
 // An open dialog given no initial name shows the pattern of its first
@@ -35,18 +34,11 @@ void SetControlKey(bool down) {
     ::SetKeyboardState(keys);
 }
 
-class EditCommands : public ::testing::Test {
+class EditCommands : public DialogCommandTest {
 protected:
-    EditCommands() { m_responder.Ignore(m_dlg.m_hWnd); }
     ~EditCommands() override { SetControlKey(false); }
 
     CListBox List() const { return m_dlg.ProgramList(); }
-
-    SavedFile m_settings{WindowsFile("QNZAR.INI")};
-    SavedFile m_winIni{WindowsFile("win.ini")};
-    BoxResponder m_responder;
-    CLauncherDlg& m_dlg = StartProgram();
-    TempDir m_dir;
 };
 
 // Add

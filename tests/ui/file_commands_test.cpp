@@ -12,13 +12,12 @@
 #include "support/dialog_state.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
+#include "ui/dialog_fixture.h"
 
 using namespace testing_support;
 
 namespace {
 
-const char kChanged[] = "The file was changed, would you like to save it?";
-const UINT kPromptType = MB_YESNOCANCEL | MB_ICONEXCLAMATION;
 // An open dialog given no initial name shows the pattern of its first filter.
 const char kNoInitialName[] = "*.qzr";
 
@@ -42,16 +41,7 @@ std::string AppPath() {
     return TestApp().m_pszAppName;
 }
 
-class FileCommands : public ::testing::Test {
-protected:
-    FileCommands() { m_responder.Ignore(m_dlg.m_hWnd); }
-
-    SavedFile m_settings{WindowsFile("QNZAR.INI")};
-    SavedFile m_winIni{WindowsFile("win.ini")};
-    BoxResponder m_responder;
-    CLauncherDlg& m_dlg = StartProgram();
-    TempDir m_dir;
-};
+using FileCommands = DialogCommandTest;
 
 // Save as
 
