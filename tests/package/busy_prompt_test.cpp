@@ -9,14 +9,16 @@
 namespace testing_support {
 namespace {
 
-// Waits for a visible window of the process whose caption begins with the
-// text (the setup's pages add their own text to its caption).
-HWND WaitForCaptionStartingWith(DWORD processId, const std::string& text) {
+// Waits for a visible window of the process, other than `except`, whose
+// caption begins with the text (the setup's pages add their own text to its
+// caption; its message boxes carry the same).
+HWND WaitForCaptionStartingWith(DWORD processId, const std::string& text, HWND except) {
     struct Search {
         DWORD processId;
         const std::string& text;
+        HWND except;
         HWND found;
-    } search{processId, text, nullptr};
+    } search{processId, text, except, nullptr};
     for (DWORD start = GetTickCount(); search.found == nullptr && GetTickCount() - start < 30000;
          Sleep(20)) {
         EnumWindows(
@@ -24,7 +26,7 @@ HWND WaitForCaptionStartingWith(DWORD processId, const std::string& text) {
                 auto& s = *reinterpret_cast<Search*>(param);
                 DWORD owner = 0;
                 GetWindowThreadProcessId(window, &owner);
-                if (owner == s.processId && IsWindowVisible(window) &&
+                if (owner == s.processId && window != s.except && IsWindowVisible(window) &&
                     WindowText(window).compare(0, s.text.size(), s.text) == 0) {
                     s.found = window;
                     return FALSE;
@@ -64,15 +66,23 @@ TEST_F(BusyPrompt, RetryAfterClosingGoesOnAndCancelStops) {
             program.Close();
             ASSERT_TRUE(program.WaitForExit(exitCode));
             setup.AnswerBox(box, IDRETRY);
-            // The setup goes on to its first page; leaving it there changes nothing.
-            HWND page =
-                WaitForCaptionStartingWith(setup.ProcessId(), "Quenzar! " QUENZAR_RELEASE " Setup");
+            // The setup goes on to its first page; leaving it there changes
+            // nothing. (The answered box may still be on screen a moment.)
+            HWND page = WaitForCaptionStartingWith(setup.ProcessId(),
+                                                   "Quenzar! " QUENZAR_RELEASE " Setup", box);
             ASSERT_NE(nullptr, page);
-            // Its Cancel button, pressed as a click does, once the page is up.
-            ASSERT_TRUE(WaitUntilPainted(page, 10000));
-            DWORD_PTR ignored = 0;
-            SendMessageTimeoutA(GetDlgItem(page, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000,
-                                &ignored);
+            // Its Cancel button, pressed as a click does, until the setup
+            // takes it: a click before the page is ready can be lost, and a
+            // busy machine can keep the page from being painted for a while.
+            for (DWORD start = GetTickCount(); setup.Running() && GetTickCount() - start < 60000;) {
+                WaitUntilPainted(page, 2000);
+                DWORD_PTR ignored = 0;
+                SendMessageTimeoutA(GetDlgItem(page, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG,
+                                    5000, &ignored);
+                for (int i = 0; i < 50 && setup.Running(); ++i) {
+                    Sleep(20);
+                }
+            }
         } else {
             setup.AnswerBox(box, IDCANCEL);
         }
