@@ -1,6 +1,6 @@
 #include "app/file_type_registry.h"
 
-#include "platform/shell_notify.h"
+#include "platform/shell_services.h"
 
 namespace {
 

@@ -47,6 +47,11 @@ BOOL CFile::GetFullPath(const char* pszFileName, CString& strFull) {
     return TRUE;
 }
 
+CString CFile::SiblingPath(const char* pszPath, const char* pszName) {
+    CString strPath(pszPath);
+    return strPath.Left(strPath.ReverseFind('\\') + 1) + pszName;
+}
+
 BOOL CFile::IsDeviceName(const char* pszFileName) {
     // Windows resolves a reserved device name to "\\.\NAME", in any directory
     // and with any extension; a path that starts so names a device too.

@@ -50,6 +50,11 @@ public:
     // The full path Windows makes of the name; FALSE when it makes none.
     static BOOL GetFullPath(const char* pszFileName, CString& strFull);
 
+    // The file pszName in the directory of pszPath: pszPath up to and with
+    // its last backslash, then the name; the bare name when pszPath holds
+    // no backslash (or is null).
+    static CString SiblingPath(const char* pszPath, const char* pszName);
+
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 
 protected:

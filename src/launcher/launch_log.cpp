@@ -3,9 +3,7 @@
 #include "resource.h"
 
 CString LaunchLogPath(const char* pszAppPath) {
-    CString strPath(pszAppPath);
-    CString strDirectory = strPath.Left(strPath.ReverseFind('\\') + 1);
-    return strDirectory + LoadResourceString(IDS_LOGFILE);
+    return CFile::SiblingPath(pszAppPath, LoadResourceString(IDS_LOGFILE));
 }
 
 CString FormatLogBlock(const char* pszCommandLine, UINT nValue) {

@@ -1,5 +1,7 @@
 #include "platform/shell_services.h"
 
+#include <shlobj.h>
+
 namespace platform {
 
 namespace {
@@ -42,6 +44,15 @@ UINT DragQueryFile(HDROP hDrop, UINT iFile, LPSTR pszFile, UINT cch) {
     static const DragQueryFileFunction pfn =
         Resolve<DragQueryFileFunction>("shell32.dll", "DragQueryFileA");
     return pfn != nullptr ? pfn(hDrop, iFile, pszFile, cch) : 0;
+}
+
+void NotifyAssociationsChanged() {
+    using ChangeNotifyFunction = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
+    static const ChangeNotifyFunction pfn =
+        Resolve<ChangeNotifyFunction>("shell32.dll", "SHChangeNotify");
+    if (pfn != nullptr) {
+        pfn(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    }
 }
 
 void DragFinish(HDROP hDrop) {

@@ -1,7 +1,8 @@
-// The common file dialogs and drag-and-drop, with their system libraries
-// loaded at first use rather than at start: under Wine, loading comdlg32
-// (which brings shell32 and more with it) makes every start about 30 ms
-// slower, and the program shows no file dialog until the user asks for one.
+// The common file dialogs, drag-and-drop and the shell's notice of changed
+// file associations, with their system libraries loaded at first use rather
+// than at start: under Wine, loading comdlg32 (which brings shell32 and more
+// with it) makes every start about 30 ms slower, and the program shows no
+// file dialog until the user asks for one.
 #pragma once
 
 #include <windows.h>
@@ -22,5 +23,10 @@ void DragAcceptFiles(HWND hWnd, BOOL bAccept);
 // As DragQueryFileA and DragFinish; 0 and nothing when shell32 cannot be loaded.
 UINT DragQueryFile(HDROP hDrop, UINT iFile, LPSTR pszFile, UINT cch);
 void DragFinish(HDROP hDrop);
+
+// As SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, null, null), telling
+// the shell that file associations changed; nothing when shell32 cannot be
+// loaded. It is loaded only when there is something to tell.
+void NotifyAssociationsChanged();
 
 } // namespace platform
