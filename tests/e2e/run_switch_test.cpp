@@ -138,11 +138,14 @@ std::string CurrentDirectory() {
 TEST_F(RunSwitch, ANameThatMerelyBeginsWithTheSwitchIsAPath) {
     StoreQuitAfterRun("1");
     const std::vector<std::string> entries = {RecorderEntry("never")};
-    for (const char* pszName : {"/runx.qzr", "-runx.qzr"}) {
-        SCOPED_TRACE(pszName);
-        const std::string file = FullPathHere(pszName);
+    // The process id keeps these names, which stand outside the test's own
+    // folder, apart from those of another test run on the same machine.
+    const std::string tag = std::to_string(GetCurrentProcessId());
+    for (const std::string& name : {"/runx" + tag + ".qzr", "-runx" + tag + ".qzr"}) {
+        SCOPED_TRACE(name);
+        const std::string file = FullPathHere(name.c_str());
         WriteList(entries, file);
-        ASSERT_TRUE(m_program.StartIn(CurrentDirectory(), m_app, pszName));
+        ASSERT_TRUE(m_program.StartIn(CurrentDirectory(), m_app, name));
         HWND dialog = m_program.WaitForWindow();
         DeletePath(file);
         ASSERT_NE(dialog, nullptr);
