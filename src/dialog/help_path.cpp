@@ -9,8 +9,3 @@ CString HelpFilePath() {
     return CFile::SiblingPath(pApp != nullptr ? pApp->m_pszAppName : nullptr,
                               LoadResourceString(IDS_HELPFILE));
 }
-
-BOOL IsExistingFile(const char* pszPath) {
-    DWORD dwAttributes = ::GetFileAttributesA(pszPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}

@@ -7,6 +7,3 @@
 // The help file's name (string IDS_HELPFILE) in the directory of the program
 // file (the application path); the bare name when that path has no directory.
 CString HelpFilePath();
-
-// TRUE when a file (not a directory) stands at the path.
-BOOL IsExistingFile(const char* pszPath);

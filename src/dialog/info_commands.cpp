@@ -1,6 +1,7 @@
 // Help and About: they only show information and change nothing.
 #include "dialog/help_path.h"
 #include "dialog/launcher_dlg.h"
+#include "framework/cfile.h"
 #include "framework/cmodaldialog.h"
 #include "resource.h"
 
@@ -11,7 +12,7 @@
 // dialog until that question was answered.
 void CLauncherDlg::OnHelp() {
     CString strHelpFile = HelpFilePath();
-    if (!IsExistingFile(strHelpFile)) {
+    if (!CFile::IsExistingFile(strHelpFile)) {
         return;
     }
     ::WinHelpA(m_hWnd, strHelpFile, HELP_CONTENTS, 0);

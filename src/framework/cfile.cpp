@@ -47,6 +47,12 @@ BOOL CFile::GetFullPath(const char* pszFileName, CString& strFull) {
     return TRUE;
 }
 
+BOOL CFile::IsExistingFile(const char* pszPath) {
+    DWORD dwAttributes = ::GetFileAttributesA(pszPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
+           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !IsDeviceName(pszPath);
+}
+
 CString CFile::SiblingPath(const char* pszPath, const char* pszName) {
     CString strPath(pszPath);
     return strPath.Left(strPath.ReverseFind('\\') + 1) + pszName;

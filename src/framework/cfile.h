@@ -47,6 +47,9 @@ public:
     // path ("NUL", "c:\\x\\com1.txt", "\\\\.\\pipe\\p").
     static BOOL IsDeviceName(const char* pszFileName);
 
+    // TRUE when a file stands at the path: not a directory, not a device.
+    static BOOL IsExistingFile(const char* pszPath);
+
     // The full path Windows makes of the name; FALSE when it makes none.
     static BOOL GetFullPath(const char* pszFileName, CString& strFull);
 

@@ -43,14 +43,6 @@ void AddDefaultExtension(char* pszPath, size_t nBufferSize, const CString& strDe
     }
 }
 
-// Only a file that is there can be replaced; a device name or a directory
-// is left for the save itself to refuse.
-bool IsExistingFile(const char* pszPath) {
-    DWORD dwAttributes = ::GetFileAttributesA(pszPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
-           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !CFile::IsDeviceName(pszPath);
-}
-
 } // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
@@ -110,7 +102,9 @@ BOOL CFileDialog::OnFileOk(HWND hDlg, const OPENFILENAMEA& ofn) const {
     }
 
     if (m_bOpenFileDialog || (ofn.Flags & OFN_OVERWRITEPROMPT) == 0 ||
-        !IsExistingFile(ofn.lpstrFile)) {
+        // Only a file that is there can be replaced; a device name or a
+        // directory is left for the save itself to refuse.
+        !CFile::IsExistingFile(ofn.lpstrFile)) {
         return FALSE;
     }
     CString strText = CString(ofn.lpstrFile) + " already exists.\nDo you want to replace it?";

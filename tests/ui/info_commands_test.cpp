@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialog/help_path.h"
+#include "framework/cfile.h"
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/help_viewer.h"
@@ -321,7 +322,7 @@ TEST_F(InfoCommands, AboutIsAnsweredAsADialogOfItsOwn) {
 
 TEST_F(InfoCommands, HelpPathIsTheHelpFileBesideTheProgram) {
     EXPECT_EQ(HelpFilePath().str(), ProgramFile("QNZAR_10.HLP"));
-    EXPECT_TRUE(IsExistingFile(HelpFilePath()));
+    EXPECT_TRUE(CFile::IsExistingFile(HelpFilePath()));
 }
 
 TEST_F(InfoCommands, HelpOpensTheHelpFileWhateverTheCurrentDirectory) {
