@@ -18,6 +18,7 @@ ManifestDPIAware true
 !include FileFunc.nsh
 
 !define PRODUCT "Quenzar!"
+!define PUBLISHER "The Quenzar! project"
 !define EXE "quenzar.exe"
 !define UNINSTALLER "uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenzar"
@@ -32,6 +33,8 @@ InstallDir "$LOCALAPPDATA\Programs\Quenzar"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
+; No line naming the installer's maker at the foot of the pages.
+BrandingText " "
 
 ; The program names no copyright holder.
 !pragma warning disable 9100
@@ -109,6 +112,7 @@ Section "Install"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${RELEASE}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\${EXE}",0'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'

@@ -2,41 +2,13 @@
 // close it: Retry after closing goes on to the setup pages; Cancel ends the
 // setup with nothing changed.
 #include "package/installer_fixture.h"
+#include "package/setup_window.h"
 #include "quenzar_version.h"
 #include "support/process_driver.h"
 #include "support/window_text.h"
 
 namespace testing_support {
 namespace {
-
-// Waits for a visible window of the process, other than `except`, whose
-// caption begins with the text (the setup's pages add their own text to its
-// caption; its message boxes carry the same).
-HWND WaitForCaptionStartingWith(DWORD processId, const std::string& text, HWND except) {
-    struct Search {
-        DWORD processId;
-        const std::string& text;
-        HWND except;
-        HWND found;
-    } search{processId, text, except, nullptr};
-    for (DWORD start = GetTickCount(); search.found == nullptr && GetTickCount() - start < 30000;
-         Sleep(20)) {
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(param);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == s.processId && window != s.except && IsWindowVisible(window) &&
-                    WindowText(window).compare(0, s.text.size(), s.text) == 0) {
-                    s.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-    }
-    return search.found;
-}
 
 using BusyPrompt = InstallerTest;
 
@@ -71,18 +43,7 @@ TEST_F(BusyPrompt, RetryAfterClosingGoesOnAndCancelStops) {
             HWND page = WaitForCaptionStartingWith(setup.ProcessId(),
                                                    "Quenzar! " QUENZAR_RELEASE " Setup", box);
             ASSERT_NE(nullptr, page);
-            // Its Cancel button, pressed as a click does, until the setup
-            // takes it: a click before the page is ready can be lost, and a
-            // busy machine can keep the page from being painted for a while.
-            for (DWORD start = GetTickCount(); setup.Running() && GetTickCount() - start < 60000;) {
-                WaitUntilPainted(page, 2000);
-                DWORD_PTR ignored = 0;
-                SendMessageTimeoutA(GetDlgItem(page, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG,
-                                    5000, &ignored);
-                for (int i = 0; i < 50 && setup.Running(); ++i) {
-                    Sleep(20);
-                }
-            }
+            CancelUntilEnded(setup, page);
         } else {
             setup.AnswerBox(box, IDCANCEL);
         }

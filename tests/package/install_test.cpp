@@ -69,6 +69,7 @@ protected:
         const std::string key = kUninstallKey;
         EXPECT_EQ("Quenzar!", RegString(HKEY_CURRENT_USER, key, "DisplayName"));
         EXPECT_EQ(QUENZAR_RELEASE, RegString(HKEY_CURRENT_USER, key, "DisplayVersion"));
+        EXPECT_EQ("The Quenzar! project", RegString(HKEY_CURRENT_USER, key, "Publisher"));
         EXPECT_EQ("\"" + exe + "\",0", RegString(HKEY_CURRENT_USER, key, "DisplayIcon"));
         EXPECT_EQ(folder, RegString(HKEY_CURRENT_USER, key, "InstallLocation"));
         const std::string uninstaller = "\"" + folder + "\\uninstall.exe\"";
