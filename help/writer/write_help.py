@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from hlpwriter.build import build_help  # noqa: E402
+from hlpwriter.build_date import build_date  # noqa: E402
 from hlpwriter.source import SourceError, parse_source  # noqa: E402
 
 
@@ -20,7 +21,8 @@ def main(argv):
     source_path, output_path = argv[1], argv[2]
     try:
         with open(source_path, encoding="utf-8") as source:
-            data = build_help(parse_source(source.read()))
+            data = build_help(parse_source(source.read()),
+                              build_date(os.path.dirname(os.path.abspath(source_path))))
     except SourceError as error:
         print("%s:%s" % (source_path, error), file=sys.stderr)
         return 1

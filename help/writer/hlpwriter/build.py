@@ -31,14 +31,16 @@ def context_file(offsets):
                  [i32(key) + u32(offset) for key, offset in entries])
 
 
-def build_help(source):
+def build_help(source, date=0):
+    """The help file's bytes; date goes into its |SYSTEM header."""
     topics = [Topic(t.context, t.title,
                     [Paragraph(FONT_HEADING, [Text(t.title)]), SPACER] + t.paragraphs)
               for t in source.topics]
     layout = lay_out_topics(topics, context_hash)
     contents = layout.offsets[topics[0].context]
     return help_file({
-        "|SYSTEM": system_file(source.title, contents, STARTUP_MACROS, source.caption),
+        "|SYSTEM": system_file(source.title, contents, STARTUP_MACROS, source.caption,
+                                date),
         "|FONT": font_file(FONTS),
         "|CONTEXT": context_file(layout.offsets),
         "|TOPIC": layout.data,

@@ -40,8 +40,9 @@ def window_definition(name, caption):
     return data
 
 
-def system_file(title, contents_offset, macros, window_caption):
-    header = (u16(SYSTEM_MAGIC) + u16(MINOR_VERSION) + u16(MAJOR_VERSION) + u32(0) +
+def system_file(title, contents_offset, macros, window_caption, date=0):
+    """date: when the file was made, in seconds since 1970 (UTC)."""
+    header = (u16(SYSTEM_MAGIC) + u16(MINOR_VERSION) + u16(MAJOR_VERSION) + u32(date) +
               u16(FLAGS_LZ77_4K_BLOCKS))
     records = [_record(RECORD_TITLE, title.encode("cp1252") + b"\0"),
                _record(RECORD_CONTENTS, u32(contents_offset))]

@@ -87,15 +87,16 @@ class QuenzarHelp(unittest.TestCase):
 
 
 class WriterCommand(unittest.TestCase):
-    def run_writer(self, source_text):
+    def run_writer(self, source_text, env=None):
         with tempfile.TemporaryDirectory() as directory:
             source = os.path.join(directory, "help.txt")
             output = os.path.join(directory, "OUT.HLP")
             with open(source, "w", encoding="utf-8") as f:
                 f.write(source_text)
             result = subprocess.run([sys.executable, WRITER, source, output],
-                                    capture_output=True, text=True)
+                                    capture_output=True, text=True, env=env)
             exists = os.path.exists(output)
+            self.written = open(output, "rb").read() if exists else b""
             return result, exists, sorted(os.listdir(directory))
 
     def test_writes_the_file_or_reports_the_line_and_writes_nothing(self):
@@ -104,6 +105,18 @@ class WriterCommand(unittest.TestCase):
         result, exists, names = self.run_writer("@title T\n@topic a A\nsee [x](nowhere)\n")
         self.assertEqual((result.returncode, exists, names), (1, False, ["help.txt"]))
         self.assertIn("line 3", result.stderr)
+
+    def test_header_carries_the_build_date(self):
+        env = dict(os.environ, SOURCE_DATE_EPOCH="1234567890")
+        result, exists, _ = self.run_writer("@title T\n@topic a A\nText.\n", env)
+        self.assertEqual((result.returncode, exists), (0, True), result.stderr)
+        system = internal_files(self.written)["|SYSTEM"]
+        self.assertEqual(struct.unpack_from("<I", system, 6)[0], 1234567890)
+        # A date that is no number stops the build, with nothing written.
+        env["SOURCE_DATE_EPOCH"] = "tomorrow"
+        result, exists, names = self.run_writer("@title T\n@topic a A\nText.\n", env)
+        self.assertEqual((result.returncode, exists, names), (1, False, ["help.txt"]))
+        self.assertIn("SOURCE_DATE_EPOCH", result.stderr)
 
 
 if __name__ == "__main__":
