@@ -12,10 +12,9 @@ BOOL CLauncherApp::InitInstance() {
     }
 
     HICON hIcon = ::LoadIconA(m_hInstance, "ApplIcon");
+    // The window carries the icon since its creation (OnInitDialog); its
+    // class gets it as well.
     ::SetClassLongPtrA(pDialog->m_hWnd, GCLP_HICON, reinterpret_cast<LONG_PTR>(hIcon));
-    // The dialog is on screen since its creation, its caption drawn with the
-    // default icon: draw the frame again so the caption shows the new one.
-    ::RedrawWindow(pDialog->m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     pDialog->ShowWindow(m_nCmdShow);
     pDialog->UpdateWindow();
 

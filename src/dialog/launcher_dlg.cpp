@@ -37,6 +37,17 @@ CLauncherDlg::CLauncherDlg() {
 
 CLauncherDlg::~CLauncherDlg() = default;
 
+BOOL CLauncherDlg::OnInitDialog() {
+    HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
+    // The caption's small icon from the 16-pixel image rather than the large
+    // one shrunk.
+    HANDLE hSmall = ::LoadImageA(hInstance, "ApplIcon", IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                 ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED);
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(::LoadIconA(hInstance, "ApplIcon")));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    return CDialog::OnInitDialog();
+}
+
 CListBox CLauncherDlg::ProgramList() const {
     return CListBox(GetDlgItem(IDC_PROGRAMS).m_hWnd);
 }

@@ -18,6 +18,11 @@ public:
     CLauncherDlg();
     ~CLauncherDlg() override;
 
+    // Gives the window the program's icon before it is first shown, so that
+    // its caption shows it from the first paint on, also under an error box
+    // of the construction.
+    BOOL OnInitDialog() override;
+
     // The save prompt asked before Open, Delete and Quit: TRUE when the
     // asking command may go on, FALSE when it is to be abandoned.
     BOOL QuerySaveChanges();

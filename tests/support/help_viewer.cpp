@@ -49,16 +49,6 @@ std::string BoxTexts(HWND box) {
     return texts;
 }
 
-// The screen's pixels in the rectangle, 0x00RRGGBB, top row first.
-std::vector<DWORD> ScreenPixels(const RECT& rect) {
-    return DrawnPixels(rect.right - rect.left, rect.bottom - rect.top, 0, [&](HDC dc) {
-        HDC screen = GetDC(nullptr);
-        BitBlt(dc, 0, 0, rect.right - rect.left, rect.bottom - rect.top, screen, rect.left,
-               rect.top, SRCCOPY);
-        ReleaseDC(nullptr, screen);
-    });
-}
-
 // The viewer draws jump hotspots in green.
 bool IsLinkGreen(DWORD pixel) {
     BYTE red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;

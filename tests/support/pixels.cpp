@@ -35,4 +35,55 @@ std::vector<DWORD> DrawnPixels(int width, int height, DWORD background,
     return pixels;
 }
 
+namespace {
+
+const DWORD kTransparent = 0x00FF00FF;
+
+bool Near(DWORD a, DWORD b) {
+    for (int shift : {0, 8, 16}) {
+        if (abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+            24) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+double BestIconMatch(const std::vector<DWORD>& image, int width, int height, HICON icon, int size) {
+    const std::vector<DWORD> wanted = DrawnPixels(size, size, kTransparent, [&](HDC dc) {
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    });
+    double best = 0;
+    for (int y = 0; y + size <= height; ++y) {
+        for (int x = 0; x + size <= width; ++x) {
+            int counted = 0, same = 0;
+            for (int row = 0; row < size; ++row) {
+                for (int column = 0; column < size; ++column) {
+                    DWORD pixel = wanted[static_cast<size_t>(row * size + column)];
+                    if (pixel == kTransparent) {
+                        continue;
+                    }
+                    ++counted;
+                    same += Near(pixel, image[static_cast<size_t>((y + row) * width + x + column)]);
+                }
+            }
+            if (counted > 0) {
+                best = std::max(best, static_cast<double>(same) / counted);
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<DWORD> ScreenPixels(const RECT& rect) {
+    return DrawnPixels(rect.right - rect.left, rect.bottom - rect.top, 0, [&](HDC dc) {
+        HDC screen = GetDC(nullptr);
+        BitBlt(dc, 0, 0, rect.right - rect.left, rect.bottom - rect.top, screen, rect.left,
+               rect.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+}
+
 } // namespace testing_support

@@ -13,4 +13,12 @@ namespace testing_support {
 std::vector<DWORD> DrawnPixels(int width, int height, DWORD background,
                                const std::function<void(HDC)>& draw);
 
+// The share (0 to 1) of the icon's opaque pixels, drawn at size x size, that
+// the image (width x height, as DrawnPixels gives) shows alike at the place
+// where it matches best.
+double BestIconMatch(const std::vector<DWORD>& image, int width, int height, HICON icon, int size);
+
+// The screen's pixels in the rectangle, 0x00RRGGBB, top row first.
+std::vector<DWORD> ScreenPixels(const RECT& rect);
+
 } // namespace testing_support

@@ -6,6 +6,7 @@
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
+#include "support/pixels.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
@@ -85,6 +86,78 @@ TEST_F(ProgramStart, CheckBoxFollowsTheSettingsFileWhateverItHolds) {
         EXPECT_EQ(CheckState(dlg), row.nChecked);
         ::DestroyWindow(dlg.m_hWnd);
     }
+}
+
+// The small icon of the main window at the first time its caption is drawn
+// (WM_NCPAINT or WM_NCACTIVATE), seen by a hook on this thread.
+class FirstCaptionPaint {
+public:
+    FirstCaptionPaint() {
+        s_pThis = this;
+        m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~FirstCaptionPaint() {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pThis = nullptr;
+    }
+    FirstCaptionPaint(const FirstCaptionPaint&) = delete;
+    FirstCaptionPaint& operator=(const FirstCaptionPaint&) = delete;
+
+    bool Seen() const { return m_bSeen; }
+    HICON Icon() const { return m_hIcon; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
+        const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        char szCaption[16] = "";
+        if (nCode == HC_ACTION && s_pThis != nullptr && !s_pThis->m_bSeen &&
+            (pMessage->message == WM_NCPAINT || pMessage->message == WM_NCACTIVATE) &&
+            ::GetParent(pMessage->hwnd) == nullptr &&
+            ::GetWindowTextA(pMessage->hwnd, szCaption, sizeof szCaption) > 0 &&
+            std::string(szCaption) == "Quenzar!") {
+            s_pThis->m_bSeen = true;
+            s_pThis->m_hIcon =
+                reinterpret_cast<HICON>(::SendMessageA(pMessage->hwnd, WM_GETICON, ICON_SMALL, 0));
+        }
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static FirstCaptionPaint* s_pThis;
+    HHOOK m_hHook = nullptr;
+    bool m_bSeen = false;
+    HICON m_hIcon = nullptr;
+};
+
+FirstCaptionPaint* FirstCaptionPaint::s_pThis = nullptr;
+
+// The caption shows the program's icon from its first paint: also when the
+// start-up's error box (a list on the command line that cannot be loaded)
+// comes before the start-up has finished.
+TEST_F(ProgramStart, CaptionHasTheProgramIconFromItsFirstPaint) {
+    TempDir dir;
+    const std::string path = dir.File("missing.qzr");
+    FirstCaptionPaint firstPaint;
+    m_responder.ExpectMessageBox("An error was reported, the file '" + path +
+                                     "' was not opened, please try again.",
+                                 std::nullopt, MB_OK | MB_ICONHAND, Answer::Ok);
+    CLauncherDlg& dlg = StartProgram(path.c_str());
+    ASSERT_TRUE(m_responder.Done());
+    HICON hSmall = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_SMALL));
+    ASSERT_TRUE(firstPaint.Seen());
+    EXPECT_NE(firstPaint.Icon(), nullptr) << "the first paint had no icon of the program";
+    EXPECT_EQ(firstPaint.Icon(), hSmall);
+    EXPECT_EQ(reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_BIG)),
+              ::LoadIconA(::GetModuleHandleA(nullptr), "ApplIcon"));
+
+    // The icon the first paint had shows the program's 16-pixel image.
+    const int nSize = ::GetSystemMetrics(SM_CXSMICON);
+    const std::vector<DWORD> drawn = DrawnPixels(nSize, nSize, 0, [&](HDC hdc) {
+        ::DrawIconEx(hdc, 0, 0, firstPaint.Icon(), nSize, nSize, 0, nullptr, DI_NORMAL);
+    });
+    HICON hImage = static_cast<HICON>(
+        ::LoadImageA(::GetModuleHandleA(nullptr), "ApplIcon", IMAGE_ICON, nSize, nSize, 0));
+    EXPECT_GE(BestIconMatch(drawn, nSize, nSize, hImage, nSize), 0.99);
+    ::DestroyIcon(hImage);
 }
 
 class Quit : public ProgramStart {
