@@ -67,6 +67,7 @@ class BadSettings : public ::testing::Test {
 protected:
     SavedFile m_settings{SettingsFilePath()};
     SavedFile m_winIni{WinIniPath()};
+    SavedUserSettings m_userSettings;
 };
 
 // Any number but 0 checks the box; text that is no number reads as 0.

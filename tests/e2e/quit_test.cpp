@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace testing_support {
 namespace {
 
@@ -92,6 +94,36 @@ TEST_F(Quit, NextStartShowsTheStoredState) {
         program.Click(IDC_QUITAFTERRUN);
         Leave(program, Road::QuitButton);
         EXPECT_EQ(StoredSettingBytes(1 - expectedAtStart), ReadFileBytes(SettingsFilePath()));
+    }
+}
+
+// When QNZAR.INI in the Windows directory cannot be written (a standard user
+// on today's Windows; here a folder of that name, which stops root too), the
+// setting is kept in the user's own QNZAR.INI and the next start shows it,
+// also a start whose environment does not name the user's folder.
+TEST_F(Quit, StateIsKeptAcrossStartsWhenTheWindowsDirectoryFileCannotBeWritten) {
+    SavedUserSettings userSettings;
+    DeletePath(UserSettingsFolder());
+    ASSERT_TRUE(CreateDirectoryA(SettingsFilePath().c_str(), nullptr));
+    struct Round {
+        int expectedAtStart;
+        bool withAppData;
+    };
+    for (Round round : {Round{0, true}, Round{1, true}, Round{0, false}, Round{1, true}}) {
+        SCOPED_TRACE("check box at start " + std::to_string(round.expectedAtStart) +
+                     (round.withAppData ? "" : ", no APPDATA"));
+        std::optional<ScopedAppDataVariable> noAppData;
+        if (!round.withAppData) {
+            noAppData.emplace(nullptr);
+        }
+        ProcessDriver program;
+        Start(program);
+        EXPECT_EQ(round.expectedAtStart, CheckState(program));
+        program.Click(IDC_QUITAFTERRUN);
+        Leave(program, Road::QuitButton);
+        EXPECT_EQ(StoredSettingBytes(1 - round.expectedAtStart),
+                  ReadFileBytes(UserSettingsFilePath()));
+        EXPECT_TRUE(GetFileAttributesA(SettingsFilePath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     }
 }
 

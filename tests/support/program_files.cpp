@@ -3,6 +3,7 @@
 #include "support/test_paths.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 namespace testing_support {
 
@@ -16,6 +17,38 @@ std::string SettingsFilePath() {
 
 std::string WinIniPath() {
     return WindowsFile("win.ini");
+}
+
+std::string UserSettingsFolder() {
+    char folder[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+    return std::string(folder) + "\\Quenzar";
+}
+
+std::string UserSettingsFilePath() {
+    return UserSettingsFolder() + "\\QNZAR.INI";
+}
+
+SavedUserSettings::SavedUserSettings()
+    : m_folderExisted(FileExists(UserSettingsFolder())),
+      m_file(std::in_place, UserSettingsFilePath()) {}
+
+SavedUserSettings::~SavedUserSettings() {
+    m_file.reset();
+    if (!m_folderExisted) {
+        DeletePath(UserSettingsFolder());
+    }
+}
+
+ScopedAppDataVariable::ScopedAppDataVariable(const char* pszValue) {
+    char saved[MAX_PATH] = "";
+    m_set = GetEnvironmentVariableA("APPDATA", saved, MAX_PATH) != 0;
+    m_saved = saved;
+    SetEnvironmentVariableA("APPDATA", pszValue);
+}
+
+ScopedAppDataVariable::~ScopedAppDataVariable() {
+    SetEnvironmentVariableA("APPDATA", m_set ? m_saved.c_str() : nullptr);
 }
 
 std::string StoredSettingBytes(int state) {

@@ -1,7 +1,10 @@
 // The program's own files in the Windows directory, and where the program is.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "support/test_paths.h"
 
 namespace testing_support {
 
@@ -11,6 +14,40 @@ std::string QuenzarPath();
 // The settings file QNZAR.INI and WIN.INI in the Windows directory.
 std::string SettingsFilePath();
 std::string WinIniPath();
+
+// The user's own settings folder, "Quenzar" in the roaming application data
+// folder as the shell names it, and QNZAR.INI in it: where the setting is
+// kept when the Windows directory's file cannot be written.
+std::string UserSettingsFolder();
+std::string UserSettingsFilePath();
+
+// Keeps the user's own settings file as it is now and puts it back when the
+// object goes; the folder goes too when it was not there before.
+class SavedUserSettings {
+public:
+    SavedUserSettings();
+    ~SavedUserSettings();
+    SavedUserSettings(const SavedUserSettings&) = delete;
+    SavedUserSettings& operator=(const SavedUserSettings&) = delete;
+
+private:
+    bool m_folderExisted = false;
+    std::optional<SavedFile> m_file;
+};
+
+// The APPDATA variable of this process's environment (which the programs it
+// starts inherit) set to a value, or removed for null, while the object lives.
+class ScopedAppDataVariable {
+public:
+    explicit ScopedAppDataVariable(const char* pszValue);
+    ~ScopedAppDataVariable();
+    ScopedAppDataVariable(const ScopedAppDataVariable&) = delete;
+    ScopedAppDataVariable& operator=(const ScopedAppDataVariable&) = delete;
+
+private:
+    bool m_set = false;
+    std::string m_saved;
+};
 
 // The bytes a settings file holds after a quit that stored this state.
 std::string StoredSettingBytes(int state);
