@@ -197,11 +197,14 @@ TEST_F(HelpButton, WithoutTheHelpFileShowsNothingAndTheDialogKeepsAnswering) {
 
 // Help where Windows Help is gone: the program under Wine reporting Windows
 // 10 or later, with .html pages opened by the recorder as a browser would
-// be. The help file and the help page both lie beside each program.
+// be, one that stays a good while without taking input: a Help that waited
+// for it would leave the dialog without an answer. The help file and the
+// help page both lie beside each program.
 class HelpPage : public LaunchFixture {
 protected:
     void SetUp() override {
         LaunchFixture::SetUp();
+        SetEnvironmentVariableA(kRecorderStayVariable, "8000");
         EndViewers();
         for (const char* pszName : {kHelpFile, kHelpPage}) {
             ASSERT_TRUE(CopyFileA(ProgramFile(pszName).c_str(), (m_appDir + "\\" + pszName).c_str(),
@@ -210,6 +213,7 @@ protected:
     }
     void TearDown() override {
         EndViewers();
+        SetEnvironmentVariableA(kRecorderStayVariable, nullptr);
         LaunchFixture::TearDown();
     }
 
