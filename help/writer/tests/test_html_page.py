@@ -81,7 +81,8 @@ class PageParts(unittest.TestCase):
               "<header><h1>T &lt;1&gt;</h1></header>"]),
             ("items on consecutive lines make one list, an empty line starts another",
              "@topic a A\n- one\n- [two](a)\n\n- three\n",
-             ['<ul>\n<li>one</li>\n<li><a href="#a">two</a></li>\n</ul>\n<ul>\n<li>three</li>\n</ul>']),
+             ['<ul>\n<li>one</li>\n<li><a href="#a">two</a></li>\n</ul>\n'
+              '<ul>\n<li>three</li>\n</ul>']),
             ("lines of a paragraph are joined; an empty line ends it",
              "@topic a A\nfirst\nsecond\n\nthird\n",
              ["<p>first second</p>\n<p>third</p>"]),
