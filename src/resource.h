@@ -48,4 +48,5 @@
 #define IDS_INIKEY 18
 #define IDS_INIFILE 19
 #define IDS_NEWNAME 20
-#define IDS_INIFOLDER 21
+#define IDS_HELPPAGE 21
+#define IDS_INIFOLDER 22

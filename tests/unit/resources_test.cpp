@@ -33,6 +33,7 @@ const StringRow kStrings[] = {
     {IDS_INIKEY, "Quit_after_Running"},
     {IDS_INIFILE, "QNZAR.INI"},
     {IDS_NEWNAME, "New.qzr"},
+    {IDS_HELPPAGE, "Quenzar_Help.html"},
     {IDS_INIFOLDER, "Quenzar"},
 };
 
