@@ -1,5 +1,9 @@
 #include "framework/clistbox.h"
 
+#include "platform/code_pages.h"
+
+#include <vector>
+
 int CListBox::GetCount() const {
     return static_cast<int>(SendMessage(LB_GETCOUNT));
 }
@@ -30,18 +34,27 @@ void CListBox::ResetContent() const {
 }
 
 int CListBox::GetTextLen(int nIndex) const {
-    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
+    return GetText(nIndex).GetLength();
 }
 
+// The text is read as UTF-16 and converted here: with UTF-8 as the program's
+// code page, Wine's own conversion of LB_GETTEXT for the ...A message faults
+// on an entry of more than about 512 characters.
 CString CListBox::GetText(int nIndex) const {
     CString text;
-    int nLength = GetTextLen(nIndex);
-    if (nLength <= 0) {
+    LRESULT nWide = ::SendMessageW(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0);
+    if (nWide <= 0) {
         return text;
     }
-    int nCopied = static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex),
-                                               reinterpret_cast<LPARAM>(text.GetBuffer(nLength))));
-    text.ReleaseBuffer(nCopied > 0 ? nCopied : 0);
+    std::vector<WCHAR> wide(static_cast<size_t>(nWide) + 1);
+    LRESULT nCopied = ::SendMessageW(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex),
+                                     reinterpret_cast<LPARAM>(wide.data()));
+    if (nCopied <= 0) {
+        return text;
+    }
+    size_t nWideLength = static_cast<size_t>(nCopied < nWide ? nCopied : nWide);
+    std::string bytes = platform::FromWide(wide.data(), nWideLength);
+    text = CString(bytes.data(), static_cast<int>(bytes.size()));
     return text;
 }
 

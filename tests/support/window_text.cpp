@@ -45,21 +45,14 @@ std::string WindowText(HWND window) {
 }
 
 std::vector<std::string> ListBoxEntries(HWND list) {
+    // Read as UTF-16 in this process too: with UTF-8 as the code page, the
+    // ...A form of LB_GETTEXT faults under Wine on long entries.
     std::vector<std::string> entries;
-    bool own = IsOwnWindow(list);
     int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        int length = static_cast<int>(own ? SendMessageA(list, LB_GETTEXTLEN, i, 0)
-                                          : SendMessageW(list, LB_GETTEXTLEN, i, 0));
+        int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, i, 0));
         if (length < 0) {
             break;
-        }
-        if (own) {
-            std::vector<char> text(static_cast<size_t>(length) + 1);
-            int got = static_cast<int>(
-                SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data())));
-            entries.emplace_back(text.data(), static_cast<size_t>(got > 0 ? got : 0));
-            continue;
         }
         std::vector<wchar_t> wide(static_cast<size_t>(length) + 1);
         int got = static_cast<int>(
