@@ -45,17 +45,21 @@ std::string ShortcutPath() {
 std::string ShortcutTarget() {
     std::string target;
     CoInitialize(nullptr);
-    IShellLinkA* link = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    // The link is read through its UTF-16 interface: the ...A one does not
+    // hand names outside its own code page over whole.
+    IShellLinkW* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                    reinterpret_cast<void**>(&link)))) {
         IPersistFile* file = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
             wchar_t wide[MAX_PATH];
             MultiByteToWideChar(CP_ACP, 0, ShortcutPath().c_str(), -1, wide, MAX_PATH);
-            char path[MAX_PATH] = "";
+            wchar_t path[MAX_PATH] = L"";
             if (SUCCEEDED(file->Load(wide, STGM_READ)) &&
                 SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, 0))) {
-                target = path;
+                char text[MAX_PATH * 4] = "";
+                WideCharToMultiByte(CP_ACP, 0, path, -1, text, sizeof text, nullptr, nullptr);
+                target = text;
             }
             file->Release();
         }
