@@ -1,7 +1,5 @@
 #include "framework/clistbox.h"
 
-#include "platform/code_pages.h"
-
 #include <vector>
 
 int CListBox::GetCount() const {
@@ -34,27 +32,32 @@ void CListBox::ResetContent() const {
 }
 
 int CListBox::GetTextLen(int nIndex) const {
-    return GetText(nIndex).GetLength();
+    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
 }
 
-// The text is read as UTF-16 and converted here: with UTF-8 as the program's
-// code page, Wine's own conversion of LB_GETTEXT for the ...A message faults
-// on an entry of more than about 512 characters.
+// The text is read as UTF-16 and converted here: with visual styles the list
+// box is a Unicode control, and Wine's own ANSI translation of LB_GETTEXT for
+// it reads past its buffer on long entries (seen from about 600 characters).
 CString CListBox::GetText(int nIndex) const {
     CString text;
-    LRESULT nWide = ::SendMessageW(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0);
+    int nWide =
+        static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
     if (nWide <= 0) {
         return text;
     }
-    std::vector<WCHAR> wide(static_cast<size_t>(nWide) + 1);
-    LRESULT nCopied = ::SendMessageW(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex),
-                                     reinterpret_cast<LPARAM>(wide.data()));
+    std::vector<wchar_t> wide(static_cast<size_t>(nWide) + 1);
+    int nCopied = static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex),
+                                                  reinterpret_cast<LPARAM>(wide.data())));
     if (nCopied <= 0) {
         return text;
     }
-    size_t nWideLength = static_cast<size_t>(nCopied < nWide ? nCopied : nWide);
-    std::string bytes = platform::FromWide(wide.data(), nWideLength);
-    text = CString(bytes.data(), static_cast<int>(bytes.size()));
+    int nBytes =
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, nullptr, 0, nullptr, nullptr);
+    if (nBytes > 0) {
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, text.GetBuffer(nBytes), nBytes,
+                              nullptr, nullptr);
+        text.ReleaseBuffer(nBytes);
+    }
     return text;
 }
 

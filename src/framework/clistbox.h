@@ -15,9 +15,7 @@ public:
     int InsertString(int nIndex, const char* pszItem) const; // -1 appends
     int DeleteString(int nIndex) const;
     void ResetContent() const;
-    // The entry's length in characters of the program's code page.
     int GetTextLen(int nIndex) const;
-    // The entry's text, whole however long it is.
     CString GetText(int nIndex) const;
     // Reserves room before a large fill.
     int InitStorage(int nItems, int nBytes) const;

@@ -1,5 +1,7 @@
 #include "support/window_text.h"
 
+#include "framework/clistbox.h"
+
 #include <vector>
 
 namespace testing_support {
@@ -45,11 +47,15 @@ std::string WindowText(HWND window) {
 }
 
 std::vector<std::string> ListBoxEntries(HWND list) {
-    // Read as UTF-16 in this process too: with UTF-8 as the code page, the
-    // ...A form of LB_GETTEXT faults under Wine on long entries.
     std::vector<std::string> entries;
+    bool own = IsOwnWindow(list);
     int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
+        if (own) {
+            // The program's own reading, so a test sees the entry as the program does.
+            entries.push_back(CListBox(list).GetText(i).str());
+            continue;
+        }
         int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, i, 0));
         if (length < 0) {
             break;
