@@ -45,8 +45,9 @@ std::string ShortcutPath() {
 std::string ShortcutTarget() {
     std::string target;
     CoInitialize(nullptr);
-    // The link is read through its UTF-16 interface: the ...A one does not
-    // hand names outside its own code page over whole.
+    // The target is read from the link's item list, as UTF-16: Wine reads
+    // the link's 8-bit path in the reader's code page, which is not the one
+    // the installer wrote it in.
     IShellLinkW* link = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                    reinterpret_cast<void**>(&link)))) {
@@ -55,12 +56,14 @@ std::string ShortcutTarget() {
             wchar_t wide[MAX_PATH];
             MultiByteToWideChar(CP_ACP, 0, ShortcutPath().c_str(), -1, wide, MAX_PATH);
             wchar_t path[MAX_PATH] = L"";
-            if (SUCCEEDED(file->Load(wide, STGM_READ)) &&
-                SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, 0))) {
+            LPITEMIDLIST items = nullptr;
+            if (SUCCEEDED(file->Load(wide, STGM_READ)) && SUCCEEDED(link->GetIDList(&items)) &&
+                SHGetPathFromIDListW(items, path)) {
                 char text[MAX_PATH * 4] = "";
                 WideCharToMultiByte(CP_ACP, 0, path, -1, text, sizeof text, nullptr, nullptr);
                 target = text;
             }
+            CoTaskMemFree(items);
             file->Release();
         }
         link->Release();
