@@ -12,9 +12,12 @@
 // else "recorder.log" beside recorder.exe. recorder_log.h reads it back.
 // Names and the command line are taken as UTF-16 and logged in UTF-8, the
 // code page of the test programs, so that any script passes whole.
+// With QUENZAR_RECORDER_STAY_MS set, it stays that long after writing its
+// line, reading no input, as a program slow to come up does.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -93,5 +96,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     DWORD written = 0;
     BOOL ok = WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     CloseHandle(log);
+    char stay[16];
+    DWORD stayLength = GetEnvironmentVariableA("QUENZAR_RECORDER_STAY_MS", stay, sizeof stay);
+    if (stayLength > 0 && stayLength < sizeof stay) {
+        Sleep(static_cast<DWORD>(std::strtoul(stay, nullptr, 10)));
+    }
     return ok && written == line.size() ? 0 : 1;
 }
