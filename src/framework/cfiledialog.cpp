@@ -48,6 +48,7 @@ void AddDefaultExtension(char* pszPath, size_t nBufferSize, const CString& strDe
 // The dialogs hold names of at most 259 characters (UTF-16 units).
 const size_t kMaxNameCharacters = 259;
 
+// The text's length in UTF-16 units, the measure of the dialogs' limit.
 size_t CharacterCount(const char* pszText) {
     return platform::ToWide(pszText, std::strlen(pszText)).size();
 }

@@ -4,6 +4,7 @@
 
 namespace {
 
+// TRUE when every byte is below 0x80: text that reads the same in every code page.
 BOOL IsAscii(const char* pch, size_t nLength) {
     for (size_t i = 0; i < nLength; ++i) {
         if (static_cast<unsigned char>(pch[i]) >= 0x80) {
@@ -13,6 +14,7 @@ BOOL IsAscii(const char* pch, size_t nLength) {
     return TRUE;
 }
 
+// TRUE for the second and later bytes of a UTF-8 sequence.
 BOOL IsContinuation(unsigned char ch) {
     return (ch & 0xC0) == 0x80;
 }

@@ -24,8 +24,12 @@ void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
     const UINT nProgramCodePage = platform::ProgramCodePage();
     std::string chunk;
     chunk.reserve(kChunkSize);
+    std::string converted;
     for (const CString& entry : entries) {
-        std::string line = EncodeListEntry(entry, nProgramCodePage);
+        // Entries held in UTF-8 go out as they are, without a copy.
+        const std::string& line = nProgramCodePage == CP_UTF8
+                                      ? entry.str()
+                                      : (converted = EncodeListEntry(entry, nProgramCodePage));
         if (chunk.size() + line.size() + 1 > kChunkSize) {
             WriteChunk(file, chunk);
         }
