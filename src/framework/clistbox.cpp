@@ -1,5 +1,7 @@
 #include "framework/clistbox.h"
 
+#include <vector>
+
 int CListBox::GetCount() const {
     return static_cast<int>(SendMessage(LB_GETCOUNT));
 }
@@ -33,15 +35,29 @@ int CListBox::GetTextLen(int nIndex) const {
     return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
 }
 
+// The text is read as UTF-16 and converted here: with visual styles the list
+// box is a Unicode control, and Wine's own ANSI translation of LB_GETTEXT for
+// it reads past its buffer on long entries (seen from about 600 characters).
 CString CListBox::GetText(int nIndex) const {
     CString text;
-    int nLength = GetTextLen(nIndex);
-    if (nLength <= 0) {
+    int nWide =
+        static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
+    if (nWide <= 0) {
         return text;
     }
-    int nCopied = static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex),
-                                               reinterpret_cast<LPARAM>(text.GetBuffer(nLength))));
-    text.ReleaseBuffer(nCopied > 0 ? nCopied : 0);
+    std::vector<wchar_t> wide(static_cast<size_t>(nWide) + 1);
+    int nCopied = static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex),
+                                                  reinterpret_cast<LPARAM>(wide.data())));
+    if (nCopied <= 0) {
+        return text;
+    }
+    int nBytes =
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, nullptr, 0, nullptr, nullptr);
+    if (nBytes > 0) {
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, text.GetBuffer(nBytes), nBytes,
+                              nullptr, nullptr);
+        text.ReleaseBuffer(nBytes);
+    }
     return text;
 }
 

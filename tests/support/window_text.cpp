@@ -1,5 +1,7 @@
 #include "support/window_text.h"
 
+#include "framework/clistbox.h"
+
 #include <vector>
 
 namespace testing_support {
@@ -49,17 +51,14 @@ std::vector<std::string> ListBoxEntries(HWND list) {
     bool own = IsOwnWindow(list);
     int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        int length = static_cast<int>(own ? SendMessageA(list, LB_GETTEXTLEN, i, 0)
-                                          : SendMessageW(list, LB_GETTEXTLEN, i, 0));
+        if (own) {
+            // The program's own reading, so a test sees the entry as the program does.
+            entries.push_back(CListBox(list).GetText(i).str());
+            continue;
+        }
+        int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, i, 0));
         if (length < 0) {
             break;
-        }
-        if (own) {
-            std::vector<char> text(static_cast<size_t>(length) + 1);
-            int got = static_cast<int>(
-                SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data())));
-            entries.emplace_back(text.data(), static_cast<size_t>(got > 0 ? got : 0));
-            continue;
         }
         std::vector<wchar_t> wide(static_cast<size_t>(length) + 1);
         int got = static_cast<int>(
