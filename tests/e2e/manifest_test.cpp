@@ -1,7 +1,6 @@
 // The application manifest in the built quenzar.exe, read back through the
-// system's own reading of it (an activation context made from the program
-// file, as the loader makes one at every start), and the running program's
-// display-scale awareness asked of its window.
+// system's own reading of it: an activation context made from the program
+// file, as the loader makes one at every start.
 #undef WINVER
 #define WINVER 0x0A00
 #include <windows.h>
@@ -13,10 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "resource.h"
-#include "support/process_driver.h"
 #include "support/program_files.h"
-#include "support/test_paths.h"
 
 namespace testing_support {
 namespace {
@@ -192,21 +188,6 @@ TEST(Manifest, AsksPerMonitorV2WithThePerMonitorAndSystemForms) {
             manifest.Setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware")
                 .c_str()),
         "true/pm");
-}
-
-// The running program's window answers per-monitor awareness: it is drawn
-// at the display's scale, never stretched as a bitmap.
-TEST(Manifest, RunningProgramIsPerMonitorDpiAware) {
-    SavedFile settings{SettingsFilePath()};
-    ProcessDriver program;
-    ASSERT_TRUE(program.Start(QuenzarPath()));
-    HWND hWindow = program.WaitForWindow();
-    ASSERT_NE(hWindow, nullptr);
-    DPI_AWARENESS_CONTEXT context = ::GetWindowDpiAwarenessContext(hWindow);
-    EXPECT_EQ(::GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
-    program.PressButton(IDCANCEL);
-    DWORD exitCode = 1;
-    EXPECT_TRUE(program.WaitForExit(exitCode));
 }
 
 } // namespace

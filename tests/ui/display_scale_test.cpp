@@ -1,6 +1,11 @@
 // The main dialog at 96 and 144 DPI (100 % and 150 % display scale). Wine
 // takes the scale from LogPixels when a process starts, so the template
-// tests run again in a process of their own at each scale.
+// tests run again in a process of their own at each scale. And the display
+// scale awareness the running program takes from its manifest.
+#undef WINVER
+#define WINVER 0x0A00
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +52,21 @@ std::string ThisProgram() {
     char szPath[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, szPath, sizeof szPath);
     return szPath;
+}
+
+// The setting this running program started with (the test program carries
+// the program's own manifest), and the awareness its thread has. Wine makes
+// every program per-monitor aware, manifest or not; Windows takes the
+// awareness from the setting.
+TEST(DisplayScale, ProgramRunsPerMonitorAwareByItsManifest) {
+    wchar_t szValue[64] = {};
+    SIZE_T nWritten = 0;
+    ASSERT_TRUE(::QueryActCtxSettingsW(0, nullptr,
+                                       L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                                       L"dpiAwareness", szValue, std::size(szValue), &nWritten));
+    EXPECT_EQ(std::wstring(szValue), L"PerMonitorV2, PerMonitor");
+    EXPECT_EQ(::GetAwarenessFromDpiAwarenessContext(::GetThreadDpiAwarenessContext()),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
 TEST(DisplayScale, TemplateHoldsAt96And144Dpi) {
