@@ -130,6 +130,9 @@ BOOL CFileDialog::IsNameTooLong(HWND hExplorer) const {
         char szFolder[1024] = {};
         LRESULT nFolder = ::SendMessageA(hExplorer, CDM_GETFOLDERPATH, sizeof szFolder,
                                          reinterpret_cast<LPARAM>(szFolder));
+        if (nFolder > static_cast<LRESULT>(sizeof szFolder)) {
+            return TRUE; // a folder longer than this leaves no room for any name
+        }
         size_t nFolderLength = nFolder > 0 ? std::strlen(szFolder) : 0;
         if (strName[0] == '\\') {
             nLength += nFolderLength < 2 ? nFolderLength : 2;
