@@ -46,7 +46,10 @@ std::string WindowText(HWND window) {
 
 std::vector<std::string> ListBoxEntries(HWND list) {
     std::vector<std::string> entries;
-    bool own = IsOwnWindow(list);
+    // A list box of this process is read in ANSI, unless it keeps UTF-16
+    // (the visual-styles one), which Wine converts for ANSI in a buffer of
+    // 512 characters that a longer entry overruns.
+    bool own = IsOwnWindow(list) && !IsWindowUnicode(list);
     int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         int length = static_cast<int>(own ? SendMessageA(list, LB_GETTEXTLEN, i, 0)
