@@ -1,13 +1,16 @@
 // recorder.exe: a tiny program to put in launch lists. Each start appends one
 // line to its log and exits at once, opening no window:
 //
-//     <order> TAB <show> TAB <created> TAB <command line> LF
+//     <order> TAB <show> TAB <created> TAB <program> TAB <folder> TAB <command line> LF
 //
 // order:    1 for the first line of the log, 2 for the next, ...
 // show:     STARTUPINFO.wShowWindow when STARTF_USESHOWWINDOW is set, else -1
 //           (7 is SW_SHOWMINNOACTIVE)
 // created:  the process creation time (FILETIME, 100 ns units), which orders
 //           starts even when several copies run at once
+// program:  the full path of the program file that ran (a copy of the recorder
+//           under another name tells itself apart so)
+// folder:   the current directory it was started in
 // The log is the file named by the environment variable QUENZAR_RECORDER_LOG,
 // else "recorder.log" beside recorder.exe. recorder_log.h reads it back.
 #include <windows.h>
@@ -73,7 +76,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     int order = CountLines(log) + 1;
     char head[96];
     std::snprintf(head, sizeof head, "%d\t%d\t%llu\t", order, show, createdTicks);
-    std::string line = std::string(head) + GetCommandLineA() + "\n";
+    char program[MAX_PATH * 4] = "";
+    DWORD programLength = GetModuleFileNameA(nullptr, program, sizeof program);
+    char folder[MAX_PATH * 4] = "";
+    DWORD folderLength = GetCurrentDirectoryA(sizeof folder, folder);
+    std::string line = std::string(head) + std::string(program, programLength) + "\t" +
+                       std::string(folder, folderLength < sizeof folder ? folderLength : 0) + "\t" +
+                       GetCommandLineA() + "\n";
     SetFilePointer(log, 0, nullptr, FILE_END);
     DWORD written = 0;
     BOOL ok = WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
