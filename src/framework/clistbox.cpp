@@ -35,16 +35,17 @@ int CListBox::GetTextLen(int nIndex) const {
     return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
 }
 
-// The entry's text read in UTF-16 and converted to the program's character
-// set; empty when there is no such entry.
-CString CListBox::GetTextOfUnicodeBox(int nIndex) const {
+// The text is read as UTF-16 and converted here: with visual styles the list
+// box is a Unicode control, and Wine's own ANSI translation of LB_GETTEXT for
+// it reads past its buffer on long entries (seen from about 600 characters).
+CString CListBox::GetText(int nIndex) const {
     CString text;
-    int nLength =
+    int nWide =
         static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
-    if (nLength <= 0) {
+    if (nWide <= 0) {
         return text;
     }
-    std::vector<wchar_t> wide(static_cast<size_t>(nLength) + 1);
+    std::vector<wchar_t> wide(static_cast<size_t>(nWide) + 1);
     int nCopied = static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex),
                                                   reinterpret_cast<LPARAM>(wide.data())));
     if (nCopied <= 0) {
@@ -52,27 +53,11 @@ CString CListBox::GetTextOfUnicodeBox(int nIndex) const {
     }
     int nBytes =
         ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, nullptr, 0, nullptr, nullptr);
-    int nWritten = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, text.GetBuffer(nBytes),
-                                         nBytes, nullptr, nullptr);
-    text.ReleaseBuffer(nWritten > 0 ? nWritten : 0);
-    return text;
-}
-
-CString CListBox::GetText(int nIndex) const {
-    // The list box of the visual-styles controls keeps its texts in UTF-16.
-    // Asked in ANSI, the system converts on the way, and Wine does so in a
-    // buffer of 512 characters that a longer entry overruns: ask it in UTF-16.
-    if (::IsWindowUnicode(m_hWnd)) {
-        return GetTextOfUnicodeBox(nIndex);
+    if (nBytes > 0) {
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, text.GetBuffer(nBytes), nBytes,
+                              nullptr, nullptr);
+        text.ReleaseBuffer(nBytes);
     }
-    CString text;
-    int nLength = GetTextLen(nIndex);
-    if (nLength <= 0) {
-        return text;
-    }
-    int nCopied = static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex),
-                                               reinterpret_cast<LPARAM>(text.GetBuffer(nLength))));
-    text.ReleaseBuffer(nCopied > 0 ? nCopied : 0);
     return text;
 }
 

@@ -20,7 +20,4 @@ public:
     // Reserves room before a large fill.
     int InitStorage(int nItems, int nBytes) const;
     void SetRedraw(BOOL bRedraw) const;
-
-private:
-    CString GetTextOfUnicodeBox(int nIndex) const;
 };

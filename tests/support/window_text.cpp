@@ -1,5 +1,7 @@
 #include "support/window_text.h"
 
+#include "framework/clistbox.h"
+
 #include <vector>
 
 namespace testing_support {
@@ -46,23 +48,17 @@ std::string WindowText(HWND window) {
 
 std::vector<std::string> ListBoxEntries(HWND list) {
     std::vector<std::string> entries;
-    // A list box of this process is read in ANSI, unless it keeps UTF-16
-    // (the visual-styles one), which Wine converts for ANSI in a buffer of
-    // 512 characters that a longer entry overruns.
-    bool own = IsOwnWindow(list) && !IsWindowUnicode(list);
+    bool own = IsOwnWindow(list);
     int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        int length = static_cast<int>(own ? SendMessageA(list, LB_GETTEXTLEN, i, 0)
-                                          : SendMessageW(list, LB_GETTEXTLEN, i, 0));
+        if (own) {
+            // The program's own reading, so a test sees the entry as the program does.
+            entries.push_back(CListBox(list).GetText(i).str());
+            continue;
+        }
+        int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, i, 0));
         if (length < 0) {
             break;
-        }
-        if (own) {
-            std::vector<char> text(static_cast<size_t>(length) + 1);
-            int got = static_cast<int>(
-                SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data())));
-            entries.emplace_back(text.data(), static_cast<size_t>(got > 0 ? got : 0));
-            continue;
         }
         std::vector<wchar_t> wide(static_cast<size_t>(length) + 1);
         int got = static_cast<int>(
