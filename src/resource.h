@@ -48,3 +48,4 @@
 #define IDS_INIKEY 18
 #define IDS_INIFILE 19
 #define IDS_NEWNAME 20
+#define IDS_HELPPAGE 21

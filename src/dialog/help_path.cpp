@@ -4,8 +4,21 @@
 #include "framework/cwinapp.h"
 #include "resource.h"
 
-CString HelpFilePath() {
+namespace {
+
+// The file named by the string beside the program file.
+CString BesideProgram(UINT nNameID) {
     const CWinApp* pApp = AfxGetApp();
     return CFile::SiblingPath(pApp != nullptr ? pApp->m_pszAppName : nullptr,
-                              LoadResourceString(IDS_HELPFILE));
+                              LoadResourceString(nNameID));
+}
+
+} // namespace
+
+CString HelpFilePath() {
+    return BesideProgram(IDS_HELPFILE);
+}
+
+CString HelpPagePath() {
+    return BesideProgram(IDS_HELPPAGE);
 }

@@ -38,6 +38,18 @@ UINT DragQueryFile(HDROP hDrop, UINT iFile, LPSTR pszFile, UINT cch) {
     return pfn != nullptr ? pfn(hDrop, iFile, pszFile, cch) : 0;
 }
 
+bool OpenDocument(HWND hWnd, const char* pszPath) {
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+    static const ShellExecuteFunction pfn =
+        LoadSystemFunction<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
+    if (pfn == nullptr) {
+        return false;
+    }
+    // ShellExecute answers a value above 32 when the program was started.
+    return reinterpret_cast<INT_PTR>(pfn(hWnd, nullptr, pszPath, nullptr, nullptr, SW_SHOWNORMAL)) >
+           32;
+}
+
 void NotifyAssociationsChanged() {
     using ChangeNotifyFunction = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
     static const ChangeNotifyFunction pfn =

@@ -1,10 +1,12 @@
 // The generated help file in the real Windows Help viewer, and the Help
 // button of the real program started from elsewhere.
+#include "e2e/launch_fixture.h"
 #include "resource.h"
 #include "support/help_viewer.h"
 #include "support/key_input.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
+#include "support/registry_overrides.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ namespace testing_support {
 namespace {
 
 const char kHelpFile[] = "QNZAR_10.HLP";
+const char kHelpPage[] = "Quenzar_Help.html";
 
 std::string Join(const std::vector<std::string>& texts) {
     std::string joined;
@@ -156,29 +159,24 @@ TEST_F(HelpButton, OpensTheHelpBesideTheProgramWhereverItIsStartedFrom) {
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.pszName);
-        ProcessDriver program;
-        ASSERT_TRUE(program.StartIn(elsewhere.Path(), row.program));
-        HWND dialog = program.WaitForWindow();
-        ASSERT_NE(nullptr, dialog);
-        program.PressButton(IDC_HELP);
+        Start(row.program, elsewhere.Path());
+        HWND dialog = m_program.Window();
+        m_program.PressButton(IDC_HELP);
         EXPECT_TRUE(KeepsAnswering(dialog));
         HWND viewer = WaitForViewerWindow();
         ASSERT_NE(nullptr, viewer) << "viewer windows:\n" << Join(ViewerBoxes());
         EXPECT_TRUE(WaitForPageTitle(viewer, "Contents")) << ViewerPageTitle(viewer);
         EXPECT_EQ("", Join(ViewerBoxes(viewer)));
-        EXPECT_EQ(nullptr, program.WaitForBox(500)) << "the program showed a box";
+        EXPECT_EQ(nullptr, m_program.WaitForBox(500)) << "the program showed a box";
         EXPECT_TRUE(KeepsAnswering(dialog));
 
         // A second press makes the same request again, to the same window.
-        program.PressButton(IDC_HELP);
+        m_program.PressButton(IDC_HELP);
         EXPECT_TRUE(KeepsAnswering(dialog));
         EXPECT_TRUE(WaitForPageTitle(viewer, "Contents"));
         EXPECT_EQ(1u, ViewerWindows().size()) << Join(ViewerBoxes());
 
-        ASSERT_TRUE(program.PressKey(VK_ESCAPE));
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
-        EXPECT_EQ(0u, exitCode);
+        QuitUnchanged();
         EndViewers();
     }
 }
@@ -195,6 +193,121 @@ TEST_F(HelpButton, WithoutTheHelpFileShowsNothingAndTheDialogKeepsAnswering) {
     EXPECT_TRUE(ViewerWindows().empty());
     EXPECT_TRUE(KeepsAnswering(m_program.Window()));
     QuitUnchanged();
+}
+
+// Help where Windows Help is gone: the program under Wine reporting Windows
+// 10 or later, with .html pages opened by the recorder as a browser would
+// be, one that stays a good while without taking input: a Help that waited
+// for it would leave the dialog without an answer. The help file and the
+// help page both lie beside each program.
+class HelpPage : public LaunchFixture {
+protected:
+    void SetUp() override {
+        LaunchFixture::SetUp();
+        SetEnvironmentVariableA(kRecorderStayVariable, "8000");
+        EndViewers();
+        for (const char* pszName : {kHelpFile, kHelpPage}) {
+            ASSERT_TRUE(CopyFileA(ProgramFile(pszName).c_str(), (m_appDir + "\\" + pszName).c_str(),
+                                  FALSE));
+        }
+    }
+    void TearDown() override {
+        EndViewers();
+        SetEnvironmentVariableA(kRecorderStayVariable, nullptr);
+        LaunchFixture::TearDown();
+    }
+
+    // Starts the program file with the current directory elsewhere, presses
+    // Help and checks that the dialog goes on answering and shows no box.
+    void StartAndPressHelp(const std::string& program) {
+        ASSERT_TRUE(m_program.StartIn(m_elsewhere.Path(), program));
+        ASSERT_NE(nullptr, m_program.WaitForWindow());
+        m_program.PressButton(IDC_HELP);
+        EXPECT_TRUE(KeepsAnswering(m_program.Window()));
+    }
+
+    // The recorder's command line for a page, as the association makes it.
+    std::string OpenedPage(const std::string& page) const {
+        return "\"" + m_recorder + "\" \"" + page + "\"";
+    }
+
+    // Expects no Windows Help window, no box of the program, and that the
+    // dialog still answers.
+    void ExpectNothingElseShown() {
+        EXPECT_EQ(nullptr, m_program.WaitForBox(500)) << "the program showed a box";
+        EXPECT_TRUE(ViewerWindows().empty()) << "Windows Help was started: " << Join(ViewerBoxes());
+        EXPECT_TRUE(KeepsAnswering(m_program.Window()));
+    }
+
+    FileTypeOpener m_opener{".html", "\"" + ProgramFile("recorder.exe") + "\" \"%1\""};
+    TempDir m_elsewhere;
+};
+
+TEST_F(HelpPage, OpensThePageBesideTheProgramWhereverItIsStartedFrom) {
+    ReportedWindowsVersion windows10("quenzar.exe", "win10");
+    const struct {
+        const char* pszName;
+        std::string program;
+    } kRows[] = {
+        {"the built program", QuenzarPath()},
+        {"a copy in a folder with blanks", m_app},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        DeletePath(m_recorderLog);
+        StartAndPressHelp(row.program);
+        const std::string page = row.program.substr(0, row.program.rfind('\\') + 1) + kHelpPage;
+        std::vector<RecordedStart> starts = WaitForStarts(1);
+        ASSERT_EQ(1u, starts.size()) << "the page was not opened";
+        EXPECT_EQ(OpenedPage(page), starts[0].commandLine);
+        EXPECT_EQ(SW_SHOWNORMAL, starts[0].show);
+        ExpectNothingElseShown();
+
+        // A second press opens the page again.
+        m_program.PressButton(IDC_HELP);
+        starts = WaitForStarts(2);
+        ASSERT_EQ(2u, starts.size());
+        EXPECT_EQ(OpenedPage(page), starts[1].commandLine);
+        ExpectNothingElseShown();
+        QuitCleanly();
+    }
+}
+
+// The version the system reports decides: Windows Help up to Windows 8.1,
+// the page from Windows 10 on (Windows 11 reports itself as 10).
+TEST_F(HelpPage, EachWindowsVersionGetsTheHelpItCanShow) {
+    const struct {
+        const char* pszVersion;
+        bool bPage;
+    } kRows[] = {{"win81", false}, {"win10", true}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.pszVersion);
+        DeletePath(m_recorderLog);
+        ReportedWindowsVersion version("quenzar.exe", row.pszVersion);
+        StartAndPressHelp(m_app);
+        if (row.bPage) {
+            EXPECT_EQ(1u, WaitForStarts(1).size()) << "the page was not opened";
+            EXPECT_TRUE(ViewerWindows().empty()) << "Windows Help was started";
+        } else {
+            HWND viewer = WaitForViewerWindow();
+            ASSERT_NE(nullptr, viewer) << "viewer windows:\n" << Join(ViewerBoxes());
+            EXPECT_TRUE(WaitForPageTitle(viewer, "Contents")) << ViewerPageTitle(viewer);
+            EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty()) << "the page was opened";
+        }
+        EXPECT_EQ(nullptr, m_program.WaitForBox(500)) << "the program showed a box";
+        QuitCleanly();
+        EndViewers();
+    }
+}
+
+TEST_F(HelpPage, WithoutThePageNothingStartsAndNoBoxAppears) {
+    ReportedWindowsVersion windows10("quenzar.exe", "win10");
+    DeletePath(m_appDir + "\\" + kHelpPage);
+    StartAndPressHelp(m_app);
+    ExpectNothingElseShown();
+    Sleep(500);
+    EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty()) << "something was opened";
+    QuitCleanly();
 }
 
 } // namespace

@@ -55,7 +55,8 @@ class SilentInstall : public InstallerTest {
 protected:
     static void ExpectInstalledIn(const std::string& folder) {
         EXPECT_EQ(Sorted(InstalledFileNames()), Sorted(ListDirectory(folder)));
-        for (const char* name : {"quenzar.exe", "QNZAR_10.HLP", "README.txt"}) {
+        for (const char* name :
+             {"quenzar.exe", "QNZAR_10.HLP", "Quenzar_Help.html", "README.txt"}) {
             EXPECT_TRUE(ReadExistingFile(folder + "\\" + name) ==
                         ReadExistingFile(StagedFile(name)))
                 << name << " is not the staged file byte for byte";

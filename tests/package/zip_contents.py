@@ -8,7 +8,7 @@ import struct
 import sys
 import zipfile
 
-EXPECTED = ["QNZAR_10.HLP", "README.txt", "demo.qzr", "quenzar.exe"]
+EXPECTED = ["QNZAR_10.HLP", "Quenzar_Help.html", "README.txt", "demo.qzr", "quenzar.exe"]
 
 
 def coff_symbol_table(exe):

@@ -87,6 +87,10 @@ bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
 }
 
 ProcessDriver::~ProcessDriver() {
+    Release();
+}
+
+void ProcessDriver::Release() {
     if (m_info.hProcess != nullptr) {
         if (Running()) {
             TerminateProcess(m_info.hProcess, 255);
@@ -95,6 +99,8 @@ ProcessDriver::~ProcessDriver() {
         CloseHandle(m_info.hProcess);
         CloseHandle(m_info.hThread);
     }
+    m_info = PROCESS_INFORMATION{};
+    m_window = nullptr;
 }
 
 bool ProcessDriver::Start(const std::string& programPath, const std::string& arguments,
@@ -106,6 +112,7 @@ bool ProcessDriver::Start(const std::string& programPath, const std::string& arg
 
 bool ProcessDriver::StartIn(const std::string& directory, const std::string& programPath,
                             const std::string& arguments, WORD showWindow) {
+    Release();
     std::string commandLine = "\"" + programPath + "\"";
     if (!arguments.empty()) {
         commandLine += " " + arguments;

@@ -21,7 +21,8 @@ public:
     ProcessDriver& operator=(const ProcessDriver&) = delete;
 
     // Starts the program file with these arguments (appended to its quoted
-    // path) and this STARTUPINFO show state. False when it cannot start.
+    // path) and this STARTUPINFO show state. False when it cannot start. A
+    // process started earlier by this driver is ended first if still running.
     bool Start(const std::string& programPath, const std::string& arguments = {},
                WORD showWindow = SW_SHOWNORMAL);
     // As Start, with this current directory instead of the program's own.
@@ -63,6 +64,9 @@ public:
     DWORD ProcessId() const { return m_info.dwProcessId; }
 
 private:
+    // Ends the process if it still runs and lets go of it.
+    void Release();
+
     PROCESS_INFORMATION m_info{};
     HWND m_window = nullptr;
 };

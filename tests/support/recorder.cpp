@@ -13,9 +13,12 @@
 // folder:   the current directory it was started in
 // The log is the file named by the environment variable QUENZAR_RECORDER_LOG,
 // else "recorder.log" beside recorder.exe. recorder_log.h reads it back.
+// With QUENZAR_RECORDER_STAY_MS set, it stays that long after writing its
+// line, reading no input, as a program slow to come up does.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -87,5 +90,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     DWORD written = 0;
     BOOL ok = WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     CloseHandle(log);
+    char stay[16];
+    DWORD stayLength = GetEnvironmentVariableA("QUENZAR_RECORDER_STAY_MS", stay, sizeof stay);
+    if (stayLength > 0 && stayLength < sizeof stay) {
+        Sleep(static_cast<DWORD>(std::strtoul(stay, nullptr, 10)));
+    }
     return ok && written == line.size() ? 0 : 1;
 }

@@ -17,6 +17,9 @@ struct RecordedStart {
 
 // The environment variable that names the log for recorder.exe.
 inline constexpr const char* kRecorderLogVariable = "QUENZAR_RECORDER_LOG";
+// The environment variable that makes recorder.exe stay this many
+// milliseconds after recording its start (a program slow to come up).
+inline constexpr const char* kRecorderStayVariable = "QUENZAR_RECORDER_STAY_MS";
 
 // The starts recorded in the log, in the order of the log's lines.
 std::vector<RecordedStart> ReadRecorderLog(const std::string& path);

@@ -19,6 +19,7 @@
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 #include "support/window_text.h"
+#include "support/windows_help_stand_in.h"
 
 using namespace testing_support;
 
@@ -336,6 +337,26 @@ TEST_F(InfoCommands, HelpOpensTheHelpFileWhateverTheCurrentDirectory) {
     EXPECT_TRUE(WaitForPageTitle(viewer, "Contents")) << ViewerPageTitle(viewer);
     EXPECT_TRUE(ViewerBoxes(viewer).empty());
     PumpMessages();
+    EXPECT_TRUE(responder.Done());
+    ExpectUnchanged();
+}
+
+// What Windows Help is asked for, as its window receives the request: the
+// contents of the help file beside the program, for the main dialog, once
+// for each press.
+TEST_F(InfoCommands, HelpAsksWindowsHelpForTheContentsOfTheHelpFile) {
+    WindowsHelpStandIn viewer;
+    BoxResponder responder; // no box of ours is expected
+    responder.RunCommand(m_pDlg->m_hWnd, IDC_HELP);
+    responder.RunCommand(m_pDlg->m_hWnd, IDC_HELP);
+    ASSERT_EQ(viewer.Requests().size(), 2u);
+    for (const HelpRequest& request : viewer.Requests()) {
+        EXPECT_EQ(request.command, static_cast<unsigned>(HELP_CONTENTS));
+        EXPECT_EQ(request.data, 0u);
+        EXPECT_EQ(request.caller, m_pDlg->m_hWnd);
+        EXPECT_EQ(request.file, ProgramFile("QNZAR_10.HLP"));
+    }
+    EXPECT_TRUE(ViewerWindows().empty()) << "a viewer was started beside the stand-in";
     EXPECT_TRUE(responder.Done());
     ExpectUnchanged();
 }

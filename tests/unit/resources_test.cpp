@@ -33,6 +33,7 @@ const StringRow kStrings[] = {
     {IDS_INIKEY, "Quit_after_Running"},
     {IDS_INIFILE, "QNZAR.INI"},
     {IDS_NEWNAME, "New.qzr"},
+    {IDS_HELPPAGE, "Quenzar_Help.html"},
 };
 
 TEST(StringTable, HoldsEveryTextByteForByte) {
@@ -48,7 +49,7 @@ TEST(StringTable, HoldsEveryTextByteForByte) {
 TEST(StringTable, MissingIdLeavesTheTargetAsItWas) {
     CString text("unchanged");
     EXPECT_FALSE(text.LoadString(2));
-    EXPECT_FALSE(text.LoadString(21));
+    EXPECT_FALSE(text.LoadString(22));
     EXPECT_EQ(text, "unchanged");
 }
 

@@ -12,7 +12,8 @@ from hlpwriter.context_hash import context_hash
 from hlpwriter.source import parse_source
 from tests.hlp_reader import context_entries, internal_files, records
 
-WRITER = os.path.join(os.path.dirname(__file__), "..", "write_help.py")
+WRITERS = [os.path.join(os.path.dirname(__file__), "..", name)
+           for name in ("write_help.py", "write_help_page.py")]
 SOURCE = os.path.join(os.path.dirname(__file__), "..", "..", "quenzar_help.txt")
 
 
@@ -69,16 +70,11 @@ class QuenzarHelp(unittest.TestCase):
         found = records(self.files["|TOPIC"])
         headers = [r for r in found if r.kind == 0x02]
         self.assertEqual(len(headers), len(topics))
-        # The contents topic links to every other topic.
+        # The contents topic links to every other topic. (How << and >> walk
+        # the topics is checked with the topic layout.)
         contents_links = {link.context for p in topics[0].paragraphs for link in p.spans
                           if type(link).__name__ == "Link"}
         self.assertEqual(contents_links, {t.context for t in topics[1:]})
-        # << >> walk the topics in file order.
-        offsets = [by_hash[context_hash(t.context)] for t in topics]
-        for n, header in enumerate(headers):
-            back, forward = struct.unpack_from("<ii", header.linkdata1, 4)
-            self.assertEqual(back, offsets[n - 1] if n else -1)
-            self.assertEqual(forward, offsets[n + 1] if n + 1 < len(topics) else -1)
 
     def test_launch_log_sample_line(self):
         text = b"".join(r.linkdata2 for r in records(self.files["|TOPIC"]))
@@ -87,23 +83,26 @@ class QuenzarHelp(unittest.TestCase):
 
 
 class WriterCommand(unittest.TestCase):
-    def run_writer(self, source_text):
+    def run_writer(self, writer, source_text):
         with tempfile.TemporaryDirectory() as directory:
             source = os.path.join(directory, "help.txt")
-            output = os.path.join(directory, "OUT.HLP")
+            output = os.path.join(directory, "OUT")
             with open(source, "w", encoding="utf-8") as f:
                 f.write(source_text)
-            result = subprocess.run([sys.executable, WRITER, source, output],
+            result = subprocess.run([sys.executable, writer, source, output],
                                     capture_output=True, text=True)
             exists = os.path.exists(output)
             return result, exists, sorted(os.listdir(directory))
 
     def test_writes_the_file_or_reports_the_line_and_writes_nothing(self):
-        result, exists, _ = self.run_writer("@title T\n@topic a A\nText.\n")
-        self.assertEqual((result.returncode, exists), (0, True))
-        result, exists, names = self.run_writer("@title T\n@topic a A\nsee [x](nowhere)\n")
-        self.assertEqual((result.returncode, exists, names), (1, False, ["help.txt"]))
-        self.assertIn("line 3", result.stderr)
+        for writer in WRITERS:
+            with self.subTest(os.path.basename(writer)):
+                result, exists, _ = self.run_writer(writer, "@title T\n@topic a A\nText.\n")
+                self.assertEqual((result.returncode, exists), (0, True))
+                result, exists, names = self.run_writer(
+                    writer, "@title T\n@topic a A\nsee [x](nowhere)\n")
+                self.assertEqual((result.returncode, exists, names), (1, False, ["help.txt"]))
+                self.assertIn("line 3", result.stderr)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,42 @@
+// Registry settings a test makes for a while and takes back: the Windows
+// version Wine reports to one program, and the opener of a file type.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace testing_support {
+
+// While the object lives, Wine reports this Windows version ("win10",
+// "win7", ...) to the program of this file name (e.g. "quenzar.exe"), read
+// when that program starts: HKCU\Software\Wine\AppDefaults\<program>, Version.
+class ReportedWindowsVersion {
+public:
+    ReportedWindowsVersion(const std::string& program, const std::string& version);
+    ~ReportedWindowsVersion();
+    ReportedWindowsVersion(const ReportedWindowsVersion&) = delete;
+    ReportedWindowsVersion& operator=(const ReportedWindowsVersion&) = delete;
+
+private:
+    std::string m_key;
+};
+
+// While the object lives, files with this extension (".html") open with
+// this command ("\"C:\\x\\recorder.exe\" \"%1\""), registered through
+// HKEY_CLASSES_ROOT, where Wine's shell looks. The extension's earlier
+// type comes back afterwards.
+class FileTypeOpener {
+public:
+    FileTypeOpener(const std::string& extension, const std::string& command);
+    ~FileTypeOpener();
+    FileTypeOpener(const FileTypeOpener&) = delete;
+    FileTypeOpener& operator=(const FileTypeOpener&) = delete;
+
+private:
+    std::string m_extension;
+    bool m_hadType = false;
+    std::string m_oldType;
+};
+
+} // namespace testing_support
