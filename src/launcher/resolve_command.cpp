@@ -8,6 +8,7 @@ namespace {
 // WIN.INI values are read into a buffer of this size.
 const int kValueBuffer = 400;
 
+// The text with the ASCII capitals lowered, every other byte as it was.
 CString LowerAscii(CString strText) {
     strText.MakeLowerAscii();
     return strText;
@@ -25,6 +26,7 @@ bool IsProgram(const CString& strEntry) {
     return strExtensions.Find(LowerAscii(LastChars(strEntry, 4))) >= 0;
 }
 
+// WIN.INI's [Extensions] value for the key, or the default when it has none.
 CString ReadProfileValue(const CString& strKey, const char* pszDefault) {
     CString strValue;
     DWORD nLength = ::GetProfileStringA("EXTENSIONS", strKey, pszDefault,

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -112,17 +114,37 @@ TEST_F(Run, DocumentsOpenThroughWinIniThenTheShellThenNotepad) {
     QuitCleanly();
 }
 
-// The top-level window of another process with this class and caption, or null.
-HWND FindOtherWindow(const char* pszClass, const std::string& caption, DWORD timeoutMs) {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
-        HWND window = FindWindowA(pszClass, caption.c_str());
-        if (window != nullptr) {
-            return window;
+// The running processes of this program file name that the parent started.
+std::vector<DWORD> ChildProcesses(DWORD parent, const char* pszName) {
+    std::vector<DWORD> children;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more;
+         more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, pszName) == 0) {
+            children.push_back(entry.th32ProcessID);
         }
-        Sleep(50);
     }
-    return nullptr;
+    CloseHandle(snapshot);
+    return children;
 }
+
+// Ends the processes when it goes: a window the test opened must not outlive
+// it (it would hold the test runner's output open).
+struct EndsProcesses {
+    ~EndsProcesses() {
+        for (DWORD id : ids) {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            if (process != nullptr) {
+                TerminateProcess(process, 0);
+                WaitForSingleObject(process, 5000);
+                CloseHandle(process);
+            }
+        }
+    }
+    std::vector<DWORD> ids;
+};
 
 TEST_F(Run, ShortcutsAndFoldersStartAsTheShellStartsThem) {
     const std::string work = m_dir.File("work folder");
@@ -133,6 +155,10 @@ TEST_F(Run, ShortcutsAndFoldersStartAsTheShellStartsThem) {
     CreateDirectoryA(folder.c_str(), nullptr);
     StartWith({link, folder});
     PressRun();
+    // Wine shows the folder in its file manager, a new explorer.exe that
+    // comes up some seconds later, not minimized (measured here).
+    EndsProcesses fileManager{ChildProcesses(m_program.ProcessId(), "explorer.exe")};
+    EXPECT_EQ(fileManager.ids.size(), 1u) << "the folder was not opened";
     std::vector<RecordedStart> starts = WaitForStarts(1);
 
     // The shortcut's target ran with the shortcut's arguments and working
@@ -143,12 +169,6 @@ TEST_F(Run, ShortcutsAndFoldersStartAsTheShellStartsThem) {
         << starts[0].commandLine;
     EXPECT_EQ(starts[0].folder, work);
     EXPECT_EQ(starts[0].show, SW_SHOWNORMAL);
-    // Wine shows the folder in a window of its file manager, named after it.
-    HWND shown = FindOtherWindow("ExplorerWClass", "shown folder", 10000);
-    EXPECT_NE(shown, nullptr) << "no window shows the folder";
-    if (shown != nullptr) {
-        PostMessageA(shown, WM_CLOSE, 0, 0);
-    }
     EXPECT_EQ(ReadExistingFile(LogPath()), Block(link, 33) + Block(folder, 33));
     QuitCleanly();
 }

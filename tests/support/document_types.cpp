@@ -9,6 +9,7 @@ namespace testing_support {
 
 namespace {
 
+// Writes the default value of the key under HKEY_CLASSES_ROOT, creating it.
 bool SetDefaultValue(const std::string& key, const std::string& value) {
     HKEY hKey = nullptr;
     if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -22,6 +23,7 @@ bool SetDefaultValue(const std::string& key, const std::string& value) {
     return result == ERROR_SUCCESS;
 }
 
+// The text in UTF-16, ended by its NUL.
 std::wstring Wide(const std::string& text) {
     int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
     std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
