@@ -2,6 +2,8 @@
 
 #include "platform/shell_services.h"
 
+#include <cstring>
+
 namespace {
 
 // The installer writes the same names.
@@ -11,27 +13,30 @@ const char kRunVerbName[] = "&Run";
 const char kExtension[] = ".qzr";
 const char kUserClasses[] = "Software\\Classes";
 
-// The key's default value as text; false when there is none.
-bool ReadDefaultValue(HKEY hRoot, const char* pszKey, CString& strValue) {
+// True when the key's default value is exactly what WriteDefaultValue
+// writes for strValue: REG_SZ, the text and its terminating NUL. Programs
+// that read the raw value get the text whole only then.
+bool HoldsDefaultValue(HKEY hRoot, const char* pszKey, const CString& strValue) {
     HKEY hKey = nullptr;
     if (::RegOpenKeyExA(hRoot, pszKey, 0, KEY_QUERY_VALUE, &hKey) != ERROR_SUCCESS) {
         return false;
     }
+    // A longer value does not fit (ERROR_MORE_DATA); a shorter one shows in
+    // the length read.
+    const DWORD cbExpected = static_cast<DWORD>(strValue.GetLength() + 1);
+    std::vector<BYTE> held(cbExpected);
     DWORD dwType = 0;
-    DWORD cbData = 0;
-    bool bRead = false;
-    if (::RegQueryValueExA(hKey, nullptr, nullptr, &dwType, nullptr, &cbData) == ERROR_SUCCESS &&
-        dwType == REG_SZ) {
-        char* pBuffer = strValue.GetBuffer(static_cast<int>(cbData));
-        bRead = ::RegQueryValueExA(hKey, nullptr, nullptr, &dwType,
-                                   reinterpret_cast<BYTE*>(pBuffer), &cbData) == ERROR_SUCCESS;
-        pBuffer[bRead ? cbData : 0] = '\0';
-        strValue.ReleaseBuffer();
-    }
+    DWORD cbData = static_cast<DWORD>(held.size());
+    bool bHolds = ::RegQueryValueExA(hKey, nullptr, nullptr, &dwType, held.data(), &cbData) ==
+                      ERROR_SUCCESS &&
+                  dwType == REG_SZ && cbData == cbExpected &&
+                  std::memcmp(held.data(), strValue.GetString(), cbExpected) == 0;
     ::RegCloseKey(hKey);
-    return bRead;
+    return bHolds;
 }
 
+// Writes strValue as the key's default value, a REG_SZ with its terminating
+// NUL, creating the key when it is missing.
 bool WriteDefaultValue(HKEY hRoot, const char* pszKey, const CString& strValue) {
     HKEY hKey = nullptr;
     if (::RegCreateKeyExA(hRoot, pszKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
@@ -64,8 +69,7 @@ std::vector<RegistryRow> ListFileTypeRows(const char* pszAppPath) {
 BOOL WriteChangedRows(HKEY hRoot, const std::vector<RegistryRow>& rows) {
     BOOL bChanged = FALSE;
     for (const RegistryRow& row : rows) {
-        CString strHeld;
-        if (ReadDefaultValue(hRoot, row.strKey, strHeld) && strHeld == row.strValue) {
+        if (HoldsDefaultValue(hRoot, row.strKey, row.strValue)) {
             continue;
         }
         if (WriteDefaultValue(hRoot, row.strKey, row.strValue)) {

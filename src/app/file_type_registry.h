@@ -18,8 +18,9 @@ struct RegistryRow {
 // naming the type, its description, icon, and its Open and Run commands.
 std::vector<RegistryRow> ListFileTypeRows(const char* pszAppPath);
 
-// Writes each row under the classes key hRoot whose value differs from what
-// it holds; failures are silent. TRUE when a value was written.
+// Writes each row under the classes key hRoot that does not hold its value
+// exactly (a REG_SZ of that text and its NUL); failures are silent. TRUE when
+// a value was written.
 BOOL WriteChangedRows(HKEY hRoot, const std::vector<RegistryRow>& rows);
 
 // Writes the type for the current user and, where the system's merged view

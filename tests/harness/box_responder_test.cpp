@@ -17,9 +17,12 @@ struct MessageBoxCase {
     UINT icon;
 };
 
-// Names the case in test listings: the box type and the answer's result.
+// Names the case in test listings: the box type, the way it is answered and
+// the answer's result (Cancel, Escape and Close give the same result).
 void PrintTo(const MessageBoxCase& c, std::ostream* out) {
-    *out << "type 0x" << std::hex << c.type << std::dec << " answered " << c.result;
+    static const char* const kWays[] = {"Ok", "Yes", "No", "Cancel", "Escape", "Close"};
+    *out << "type 0x" << std::hex << c.type << std::dec << " answered by "
+         << kWays[static_cast<int>(c.answer)] << " " << c.result;
 }
 
 class MessageBoxAnswers : public ::testing::TestWithParam<MessageBoxCase> {};

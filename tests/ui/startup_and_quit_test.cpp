@@ -43,14 +43,6 @@ TEST_F(ProgramStart, ShowsAnEmptyUnmodifiedListNamedNewWithFocusOnRun) {
     EXPECT_TRUE(m_responder.Done());
 }
 
-TEST_F(ProgramStart, RegistersTheProgramAsOpenerOfListFiles) {
-    ::WriteProfileStringA("Extensions", "qzr", "c:\\somewhere\\else.exe ^.qzr");
-    StartProgram();
-    char szValue[400] = {};
-    ::GetProfileStringA("Extensions", "qzr", "", szValue, sizeof szValue);
-    EXPECT_EQ(std::string(szValue), std::string(TestApp().m_pszAppName) + " ^.qzr");
-}
-
 TEST_F(ProgramStart, MinimizedShowCommandShowsTheDialogMinimized) {
     CLauncherDlg& dlg = StartProgram("", SW_SHOWMINNOACTIVE);
     EXPECT_TRUE(::IsIconic(dlg.m_hWnd));

@@ -13,6 +13,7 @@ TEST(CommandLine, NamesTheListToLoadAndWhetherToRunIt) {
         bool bRun;
     };
     const Row kRows[] = {
+        {nullptr, false, "", false},
         {"", false, "", false},
         {"C:\\lists\\work.qzr", true, "C:\\lists\\work.qzr", false},
         {"\"C:\\my lists\\work.qzr\"", true, "C:\\my lists\\work.qzr", false},
@@ -50,12 +51,6 @@ TEST(CommandLine, NamesTheListToLoadAndWhetherToRunIt) {
         EXPECT_EQ(request.strListPath.str(), row.pszPath);
         EXPECT_EQ(request.bRun != FALSE, row.bRun);
     }
-}
-
-TEST(CommandLine, NoCommandLineAsksNothing) {
-    CommandLineRequest request = ParseCommandLine(nullptr);
-    EXPECT_FALSE(request.bLoad);
-    EXPECT_FALSE(request.bRun);
 }
 
 } // namespace

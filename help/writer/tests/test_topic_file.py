@@ -63,6 +63,36 @@ class TopicLayout(unittest.TestCase):
         self.assertGreater(len(layout.data) // 4096, 8)
         self.assertTrue(any(layout.offsets[t.context] >= 5 * 0x8000 for t in topics))
 
+    def test_topic_headers_hold_size_scroll_and_next_topic(self):
+        # A header record is 21 + 28 + the title with its NUL: 51 bytes for a
+        # one-letter title. A text record of n plain characters is 21 + 14 + n + 3
+        # bytes while n + 3 < 128 (40 for "Hi", 43 for "Hello"), 21 + 15 + n + 3
+        # up to 16383. A block holds 3630 bytes of records; TOPICPOS is
+        # 12 + block * 0x4000 + the offset in the block.
+        def topic(context, text):
+            return Topic(context, context.upper(), [Paragraph(0, [Text(text)])])
+
+        cases = [
+            # Headers at 0 and 91, text records at 51 and 142, the end at 185.
+            ("two small topics", [topic("a", "Hi"), topic("b", "Hello")],
+             [(91, 12 + 51, 12 + 91), (94, 12 + 142, -1)]),
+            # b's text record (3468 bytes) ends at 3610, where c's header starts,
+            # 20 bytes before the end of block 0, so c spans blocks 0 and 1: its
+            # text is at 3661 (31 into block 1), d's header at 3701 (71) and
+            # d's text at 3752 (122).
+            ("a topic across two blocks",
+             [topic("a", "Hi"), topic("b", "x" * 3429), topic("c", "Hi"), topic("d", "Hi")],
+             [(91, 12 + 51, 12 + 91), (3519, 12 + 142, 12 + 3610),
+              (91, 12 + 0x4000 + 31, 12 + 0x4000 + 71), (91, 12 + 0x4000 + 122, -1)]),
+        ]
+        for name, topics, expected in cases:
+            with self.subTest(name):
+                headers = [r for r in records(lay_out_topics(topics, context_hash).data)
+                           if r.kind == 0x02]
+                self.assertEqual([struct.unpack_from("<i", h.linkdata1)
+                                  + struct.unpack_from("<ii", h.linkdata1, 20)
+                                  for h in headers], expected)
+
     def test_a_topic_without_text_is_refused(self):
         with self.assertRaises(ValueError):
             lay_out_topics([Topic("a", "A", [])], context_hash)
