@@ -4,9 +4,11 @@
 #include "framework/cwinapp.h"
 #include "framework/cwnd.h"
 
+#include "platform/code_pages.h"
 #include "platform/shell_services.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -43,13 +45,34 @@ void AddDefaultExtension(char* pszPath, size_t nBufferSize, const CString& strDe
     }
 }
 
+// The dialogs hold names of at most 259 characters (UTF-16 units).
+const size_t kMaxNameCharacters = 259;
+
+// The text's length in UTF-16 units, the measure of the dialogs' limit.
+size_t CharacterCount(const char* pszText) {
+    return platform::ToWide(pszText, std::strlen(pszText)).size();
+}
+
+// The text cut to its first nCount characters, never inside a character.
+std::string FirstCharacters(const char* pszText, size_t nCount) {
+    std::wstring wide = platform::ToWide(pszText, std::strlen(pszText));
+    if (wide.size() <= nCount) {
+        return pszText;
+    }
+    if (nCount > 0 && IS_HIGH_SURROGATE(wide[nCount - 1])) {
+        --nCount;
+    }
+    return platform::FromWide(wide.data(), nCount);
+}
+
 } // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
                          DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog), m_pParentWnd(pParentWnd), m_strDefExt(lpszDefExt) {
     if (lpszFileName != nullptr) {
-        std::strncpy(m_szFileName, lpszFileName, sizeof m_szFileName - 1);
+        std::strncpy(m_szFileName, FirstCharacters(lpszFileName, kMaxNameCharacters).c_str(),
+                     sizeof m_szFileName - 1);
     }
     if (lpszFilter != nullptr) {
         m_filter.assign(lpszFilter, lpszFilter + std::strlen(lpszFilter));
@@ -96,7 +119,8 @@ BOOL CFileDialog::OnFileOk(HWND hDlg, const OPENFILENAMEA& ofn) const {
     // buffer's size and still answer OK, naming another file. A full buffer
     // cannot tell a cut path from a whole one: refuse it, as the dialog
     // refuses other bad names.
-    if (std::strlen(ofn.lpstrFile) + 1 >= ofn.nMaxFile) {
+    if (std::strlen(ofn.lpstrFile) + 1 >= ofn.nMaxFile ||
+        CharacterCount(ofn.lpstrFile) >= kMaxNameCharacters) {
         ::MessageBoxA(hDlg, "The file name is too long.", szTitle, MB_OK | MB_ICONEXCLAMATION);
         return TRUE;
     }

@@ -44,5 +44,7 @@ private:
     CWnd* m_pParentWnd;
     CString m_strDefExt;
     std::vector<char> m_filter;
-    char m_szFileName[260] = {};
+    // Room for 259 characters of any script: in UTF-8 one character of a
+    // path can take three bytes (a pair of UTF-16 units takes four).
+    char m_szFileName[260 * 3] = {};
 };

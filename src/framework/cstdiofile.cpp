@@ -1,5 +1,6 @@
 #include "framework/cstdiofile.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -94,6 +95,18 @@ BOOL CStdioFile::ReadString(CString& rString) {
         return FALSE;
     }
     rString = CString(line.data(), static_cast<int>(line.size()));
+    return TRUE;
+}
+
+BOOL CStdioFile::SkipLeadingBytes(const char* pBytes, size_t nCount) {
+    if (m_nReadEnd == 0 && !FillBuffer()) {
+        return FALSE;
+    }
+    if (m_nReadPos != 0 || m_nReadEnd < nCount ||
+        std::memcmp(m_buffer.data(), pBytes, nCount) != 0) {
+        return FALSE;
+    }
+    m_nReadPos = nCount;
     return TRUE;
 }
 

@@ -18,6 +18,9 @@ public:
     // Reads the next line, of any length, without its line end. Answers FALSE
     // when the input has ended and no character was left to read.
     BOOL ReadString(CString& rString);
+    // Before the first read: skips the nCount bytes when the file begins with
+    // exactly them (a byte order mark) and answers TRUE; else reads nothing.
+    BOOL SkipLeadingBytes(const char* pBytes, size_t nCount);
     // Writes the text, each LF as CR LF.
     void WriteString(const char* pszText);
 

@@ -1,5 +1,6 @@
 #include "launcher/launch_log.h"
 
+#include "platform/code_pages.h"
 #include "resource.h"
 
 CString LaunchLogPath(const char* pszAppPath) {
@@ -23,6 +24,13 @@ CLaunchLog::CLaunchLog(const char* pszPath)
     : m_file(RefuseReadOnly(pszPath), CFile::modeCreate | CFile::modeWrite) {}
 
 void CLaunchLog::WriteBlock(const char* pszCommandLine, UINT nValue) {
-    m_file.WriteString(FormatLogBlock(pszCommandLine, nValue));
+    CString strBlock = FormatLogBlock(pszCommandLine, nValue);
+    if (platform::ProgramCodePage() != CP_UTF8) {
+        // A system that keeps its 8-bit code page for the program still
+        // gets a UTF-8 log.
+        std::string text = platform::ConvertCodePage(strBlock.str(), CP_ACP, CP_UTF8);
+        strBlock = CString(text.data(), static_cast<int>(text.size()));
+    }
+    m_file.WriteString(strBlock);
     m_file.FlushWriteBuffer();
 }

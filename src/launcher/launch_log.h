@@ -1,6 +1,7 @@
 // The launch log, QNZAR_10.LOG in the program's directory: one block per
 // entry Run tried to start, "Launching : <command line>, Return value is :
-// <value> (OK if above 32)" and an empty line, with CR LF line ends.
+// <value> (OK if above 32)" and an empty line, with CR LF line ends, in
+// UTF-8 without a byte order mark.
 #pragma once
 
 #include "framework/cstdiofile.h"

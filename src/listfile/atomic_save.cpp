@@ -2,7 +2,9 @@
 
 #include "framework/cfile.h"
 #include "listfile/listfile_writer.h"
+#include "platform/code_pages.h"
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -35,6 +37,22 @@ std::string DirectoryOf(const char* pszPath) {
     return strFull.Left(nSlash + 1).str();
 }
 
+// Creates an empty temporary file of a name of its own in the directory and
+// answers its path. The name is asked for in UTF-16: the ...A form answers
+// into MAX_PATH bytes, which a UTF-8 path of fewer characters can overrun,
+// and then hands back a path cut short.
+std::string MakeTempFile(const std::string& strDirectory, const char* pszPath) {
+    std::wstring directory = platform::ToWide(strDirectory.data(), strDirectory.size());
+    wchar_t szTemp[MAX_PATH] = {};
+    if (::GetTempFileNameW(directory.c_str(), L"qzr", 0, szTemp) == 0) {
+        // A directory too long for a temporary name fails without an error code.
+        DWORD dwError = ::GetLastError();
+        CFileException::ThrowOsError(
+            dwError != ERROR_SUCCESS ? dwError : ERROR_FILENAME_EXCED_RANGE, pszPath);
+    }
+    return platform::FromWide(szTemp, wcslen(szTemp));
+}
+
 // Removes the temporary file unless it became the target.
 class CTempFileGuard {
 public:
@@ -59,13 +77,8 @@ private:
 void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
     RefuseTarget(pszPath);
 
-    char szTemp[MAX_PATH] = {};
-    if (::GetTempFileNameA(DirectoryOf(pszPath).c_str(), "qzr", 0, szTemp) == 0) {
-        // A directory too long for a temporary name fails without an error code.
-        DWORD dwError = ::GetLastError();
-        CFileException::ThrowOsError(
-            dwError != ERROR_SUCCESS ? dwError : ERROR_FILENAME_EXCED_RANGE, pszPath);
-    }
+    std::string strTemp = MakeTempFile(DirectoryOf(pszPath), pszPath);
+    const char* szTemp = strTemp.c_str();
     CTempFileGuard guard(szTemp);
     try {
         CFile file(szTemp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);

@@ -1,11 +1,20 @@
 #include "listfile/listfile_reader.h"
 
+#include "listfile/list_text.h"
+#include "platform/code_pages.h"
+
+#include <cstring>
+
 std::vector<CString> ReadListEntries(CStdioFile& file) {
+    const UINT nProgramCodePage = platform::ProgramCodePage();
+    const UINT nLegacyCodePage = platform::LegacyAnsiCodePage();
+    file.SkipLeadingBytes(kUtf8ByteOrderMark, sizeof kUtf8ByteOrderMark - 1);
     std::vector<CString> entries;
     CString line;
     while (file.ReadString(line)) {
         // An entry holds no NUL: its text ends at the first one.
-        entries.emplace_back(line.GetString());
+        entries.push_back(DecodeListLine(line.GetString(), std::strlen(line.GetString()),
+                                         nProgramCodePage, nLegacyCodePage));
     }
     return entries;
 }

@@ -1,5 +1,8 @@
 #include "listfile/listfile_writer.h"
 
+#include "listfile/list_text.h"
+#include "platform/code_pages.h"
+
 #include <string>
 
 namespace {
@@ -18,14 +21,19 @@ void WriteChunk(CFile& file, std::string& chunk) {
 } // namespace
 
 void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
+    const UINT nProgramCodePage = platform::ProgramCodePage();
     std::string chunk;
     chunk.reserve(kChunkSize);
+    std::string converted;
     for (const CString& entry : entries) {
-        size_t nLine = static_cast<size_t>(entry.GetLength()) + 1;
-        if (chunk.size() + nLine > kChunkSize) {
+        // Entries held in UTF-8 go out as they are, without a copy.
+        const std::string& line = nProgramCodePage == CP_UTF8
+                                      ? entry.str()
+                                      : (converted = EncodeListEntry(entry, nProgramCodePage));
+        if (chunk.size() + line.size() + 1 > kChunkSize) {
             WriteChunk(file, chunk);
         }
-        chunk.append(entry.GetString(), static_cast<size_t>(entry.GetLength()));
+        chunk += line;
         chunk += '\n';
     }
     WriteChunk(file, chunk);

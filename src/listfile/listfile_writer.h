@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// Writes the entries to a file opened without text translation. Whole lines
-// are gathered into large writes; a failed or short write throws
-// CFileException.
+// Writes the entries to a file opened without text translation, in UTF-8
+// without a byte order mark. Whole lines are gathered into large writes; a
+// failed or short write throws CFileException.
 void WriteListEntries(CFile& file, const std::vector<CString>& entries);

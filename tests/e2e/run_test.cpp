@@ -313,7 +313,7 @@ TEST_F(Run, EntriesOfAnyContentEachGetTheirBlock) {
         "\"" + m_dir.File("no such.exe") + "\" \"unbalanced.exe",
         "%s%n%x%p.exe",
         std::string("\x01\x02\x1b\x7f.exe"),
-        std::string("\x80\xe9\xff.exe"),
+        std::string("€éÿ.exe"),
     };
     StartWith(entries);
     PressRun();

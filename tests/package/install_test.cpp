@@ -120,7 +120,7 @@ TEST_F(SilentInstall, SilentInstallThenUninstallLeavesOnlyTheUsersFiles) {
         const char* label;
         std::string folder; // empty: where a plain install goes
     } cases[] = {{"the user's programs folder", ""},
-                 {"a folder with blanks and Windows-1252 letters", UnusualFolder(m_dir.Path())}};
+                 {"a folder with blanks and accented letters", UnusualFolder(m_dir.Path())}};
     const std::string listFile = m_dir.File("my list.qzr");
     WriteTestFile(listFile, "c:\\windows\\notepad.exe\n");
     for (const Case& c : cases) {

@@ -45,18 +45,25 @@ std::string ShortcutPath() {
 std::string ShortcutTarget() {
     std::string target;
     CoInitialize(nullptr);
-    IShellLinkA* link = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    // The target is read from the link's item list, as UTF-16: Wine reads
+    // the link's 8-bit path in the reader's code page, which is not the one
+    // the installer wrote it in.
+    IShellLinkW* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                    reinterpret_cast<void**>(&link)))) {
         IPersistFile* file = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
             wchar_t wide[MAX_PATH];
             MultiByteToWideChar(CP_ACP, 0, ShortcutPath().c_str(), -1, wide, MAX_PATH);
-            char path[MAX_PATH] = "";
-            if (SUCCEEDED(file->Load(wide, STGM_READ)) &&
-                SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, 0))) {
-                target = path;
+            wchar_t path[MAX_PATH] = L"";
+            LPITEMIDLIST items = nullptr;
+            if (SUCCEEDED(file->Load(wide, STGM_READ)) && SUCCEEDED(link->GetIDList(&items)) &&
+                SHGetPathFromIDListW(items, path)) {
+                char text[MAX_PATH * 4] = "";
+                WideCharToMultiByte(CP_ACP, 0, path, -1, text, sizeof text, nullptr, nullptr);
+                target = text;
             }
+            CoTaskMemFree(items);
             file->Release();
         }
         link->Release();

@@ -66,9 +66,9 @@ inline std::ostream& operator<<(std::ostream& out, const ListTypeKeys& keys) {
                << ", open=" << keys.openCommand << ", run=" << keys.runCommand << "}";
 }
 
-// A folder with blanks and Windows-1252 letters under the base folder.
+// A folder with blanks and accented letters under the base folder.
 inline std::string UnusualFolder(const std::string& base) {
-    return base + "\\Programme f\xFCr Caf\xE9 \xC6rger";
+    return base + "\\Programme für Café Ærger";
 }
 
 } // namespace testing_support

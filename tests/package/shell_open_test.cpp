@@ -93,5 +93,32 @@ TEST_F(ShellOpen, StartOfAListFileOpensTheInstalledProgram) {
     EXPECT_TRUE(FileExists(list));
 }
 
+// Installed into a folder of names in four scripts and an emoji, the program
+// registers that path whole, and the shell's start of a list of such a name
+// opens it there with its entries.
+TEST_F(ShellOpen, AnInstallIntoAFolderOfAnyScriptOpensListsOfAnyScript) {
+    const std::string folder = Install(m_dir.File("Программы Εφαρμογές 程序 \xF0\x9F\x9A\x80"));
+    const std::string exe = InstalledExe(folder);
+    StartAndQuit(exe);
+    EXPECT_EQ(ListFileOpenerEntry(), "\"" + exe + "\" ^.qzr");
+    EXPECT_EQ(ExpectedListTypeKeys(folder), ReadListTypeKeys(HKEY_CLASSES_ROOT, ""));
+
+    const std::string list = m_dir.File("список λίστα 一覧 \xF0\x9F\x93\x8B.qzr");
+    const std::vector<std::string> entries = {"c:\\Документы\\Отчёт.txt", "c:\\文書\\報告.txt"};
+    WriteTestFile(list, entries[0] + "\n" + entries[1] + "\n");
+    char system[MAX_PATH] = "";
+    GetSystemDirectoryA(system, MAX_PATH);
+    ProcessDriver shell;
+    ASSERT_TRUE(shell.Start(std::string(system) + "\\cmd.exe", "/c start \"\" \"" + list + "\""));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(shell.WaitForExit(exitCode));
+    HWND window = WaitForProgramWindow(exe);
+    ASSERT_NE(nullptr, window) << "start did not open the list in " << exe;
+    EXPECT_EQ(entries, ListBoxEntries(GetDlgItem(window, IDC_PROGRAMS)));
+    CloseAndWait(window);
+    EXPECT_EQ(0u, RunUninstaller(folder));
+    EXPECT_FALSE(FileExists(folder));
+}
+
 } // namespace
 } // namespace testing_support

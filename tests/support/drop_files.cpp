@@ -1,5 +1,7 @@
 #include "support/drop_files.h"
 
+#include "support/test_paths.h"
+
 #include <shlobj.h>
 
 #include <cstring>
@@ -28,6 +30,27 @@ HDROP MakeDrop(const std::vector<std::string>& paths, POINT point) {
         std::memcpy(name, path.c_str(), path.size() + 1);
         name += path.size() + 1;
     }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+HDROP MakeWideDrop(const std::vector<std::string>& paths) {
+    std::wstring names;
+    for (const std::string& path : paths) {
+        names += ToWide(path) + L'\0';
+    }
+    names += L'\0';
+    size_t nBytes = sizeof(DROPFILES) + (names.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nBytes);
+    if (memory == nullptr) {
+        return nullptr;
+    }
+    auto* block = static_cast<char*>(GlobalLock(memory));
+    auto* header = reinterpret_cast<DROPFILES*>(block);
+    header->pFiles = sizeof(DROPFILES);
+    header->pt = {10, 10};
+    header->fWide = TRUE;
+    std::memcpy(block + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
     GlobalUnlock(memory);
     return static_cast<HDROP>(memory);
 }

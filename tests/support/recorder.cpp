@@ -13,31 +13,45 @@
 // folder:   the current directory it was started in
 // The log is the file named by the environment variable QUENZAR_RECORDER_LOG,
 // else "recorder.log" beside recorder.exe. recorder_log.h reads it back.
+// Names and the command line are taken as UTF-16 and logged in UTF-8, the
+// code page of the test programs, so that any script passes whole.
 // With QUENZAR_RECORDER_STAY_MS set, it stays that long after writing its
 // line, reading no input, as a program slow to come up does.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 namespace {
 
-std::string LogPath() {
-    char path[MAX_PATH * 4];
-    DWORD length = GetEnvironmentVariableA("QUENZAR_RECORDER_LOG", path, sizeof path);
-    if (length > 0 && length < sizeof path) {
-        return std::string(path, length);
+std::string Utf8(const wchar_t* text, size_t length) {
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr,
+                                    nullptr);
+    std::string result(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0) {
+        WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), &result[0], bytes, nullptr,
+                            nullptr);
     }
-    length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string self(path, length);
-    return self.substr(0, self.find_last_of('\\') + 1) + "recorder.log";
+    return result;
+}
+
+std::wstring LogPath() {
+    wchar_t path[MAX_PATH * 4];
+    DWORD length = GetEnvironmentVariableW(L"QUENZAR_RECORDER_LOG", path, MAX_PATH * 4);
+    if (length > 0 && length < MAX_PATH * 4) {
+        return std::wstring(path, length);
+    }
+    length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
+    std::wstring self(path, length);
+    return self.substr(0, self.find_last_of(L'\\') + 1) + L"recorder.log";
 }
 
 // Opens the log for this process alone, waiting while another copy has it.
-HANDLE OpenLog(const std::string& path) {
+HANDLE OpenLog(const std::wstring& path) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             return file;
@@ -79,13 +93,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     int order = CountLines(log) + 1;
     char head[96];
     std::snprintf(head, sizeof head, "%d\t%d\t%llu\t", order, show, createdTicks);
-    char program[MAX_PATH * 4] = "";
-    DWORD programLength = GetModuleFileNameA(nullptr, program, sizeof program);
-    char folder[MAX_PATH * 4] = "";
-    DWORD folderLength = GetCurrentDirectoryA(sizeof folder, folder);
-    std::string line = std::string(head) + std::string(program, programLength) + "\t" +
-                       std::string(folder, folderLength < sizeof folder ? folderLength : 0) + "\t" +
-                       GetCommandLineA() + "\n";
+    wchar_t program[MAX_PATH * 4] = L"";
+    DWORD programLength = GetModuleFileNameW(nullptr, program, MAX_PATH * 4);
+    wchar_t folder[MAX_PATH * 4] = L"";
+    DWORD folderLength = GetCurrentDirectoryW(MAX_PATH * 4, folder);
+    const wchar_t* commandLine = GetCommandLineW();
+    std::string line = std::string(head) + Utf8(program, programLength) + "\t" +
+                       Utf8(folder, folderLength < MAX_PATH * 4 ? folderLength : 0) + "\t" +
+                       Utf8(commandLine, wcslen(commandLine)) + "\n";
     SetFilePointer(log, 0, nullptr, FILE_END);
     DWORD written = 0;
     BOOL ok = WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);

@@ -197,6 +197,33 @@ std::vector<std::string> ListDirectory(const std::string& dir) {
     return names;
 }
 
+std::wstring ToWide(const std::string& text, UINT codePage) {
+    int length =
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+    if (length > 0) {
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                            length);
+    }
+    return wide;
+}
+
+std::wstring ToWide(const std::string& text) {
+    return ToWide(text, CP_ACP);
+}
+
+std::string FromCodePage(const std::string& bytes, UINT codePage) {
+    std::wstring wide = ToWide(bytes, codePage);
+    int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                     0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0) {
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length,
+                            nullptr, nullptr);
+    }
+    return text;
+}
+
 std::string Hex(const std::string& bytes) {
     std::string text;
     char cell[4];

@@ -39,6 +39,11 @@ void WriteTestFile(const std::string& path, const std::string& bytes);
 // The directory's entries other than "." and "..".
 std::vector<std::string> ListDirectory(const std::string& dir);
 
+// Bytes of a code page as text of this program's code page (UTF-8), and
+// text of it as UTF-16, through the system's own conversion.
+std::string FromCodePage(const std::string& bytes, UINT codePage);
+std::wstring ToWide(const std::string& text);
+
 // "61 0A 0A" for failure messages (the first 64 bytes).
 std::string Hex(const std::string& bytes);
 

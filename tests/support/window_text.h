@@ -8,13 +8,13 @@
 
 namespace testing_support {
 
-// The window's text in the Windows character set. Within this process it is
-// GetWindowTextA; across processes Wine hands texts over as UTF-16, so it is
-// WM_GETTEXT with the W function, converted with CP_ACP.
+// The window's text in the test program's code page. Within this process it
+// is GetWindowTextA; across processes Wine hands texts over as UTF-16, so it
+// is WM_GETTEXT with the W function, converted with CP_ACP.
 std::string WindowText(HWND window);
 
-// The entries of a list box of this process or of another one, in the
-// Windows character set.
+// The entries of a list box of this process or of another one, in the test
+// program's code page.
 std::vector<std::string> ListBoxEntries(HWND list);
 
 std::string ClassName(HWND window);

@@ -134,13 +134,8 @@ TEST_F(EditCommands, DropInsertsEveryFileWholeAndLowercasedInDropOrder) {
          {"c:\\a.exe", "c:\\b.bat", "c:\\c.pif", "old"}},
         {"accented capitals keep their case",
          -1,
-         {"C:\\\xC0\xC9\xDE\\\xC7"
-          "A.EXE",
-          "\x80\xFF\xD7Z"},
-         {"old",
-          "c:\\\xC0\xC9\xDE\\\xC7"
-          "a.exe",
-          "\x80\xFF\xD7z"}},
+         {"C:\\ÀÉÞ\\ÇA.EXE", "€ÿ×Z", "D:\\ΑΒΓ\\ЖЯ.EXE"},
+         {"old", "c:\\ÀÉÞ\\Ça.exe", "€ÿ×z", "d:\\ΑΒΓ\\ЖЯ.exe"}},
         {"a path longer than 400 characters, then a short one",
          -1,
          {longPath, "C:\\NEXT.COM"},

@@ -53,9 +53,13 @@ TEST_F(FileCommands, SaveAsWritesEachEntryAndOneLineFeedAndLoadsBack) {
         Entries entries;
         std::string bytes;
     };
-    const Entries mixed = {
-        " blank first",         "last blank ",          "C:\\Mixed Case\\Tool.EXE",
-        "\x80\x9F\xA0\xE9\xFF", std::string(1000, 'k'), ""};
+    const Entries mixed = {" blank first",
+                           "last blank ",
+                           "C:\\Mixed Case\\Tool.EXE",
+                           "€Ÿ\u00A0éÿ",
+                           "Ж中😀",
+                           std::string(1000, 'k'),
+                           ""};
     std::string mixedBytes;
     for (const std::string& entry : mixed) {
         mixedBytes += entry + "\n";
@@ -360,7 +364,8 @@ TEST_F(FileCommands, OpenLoadsForeignFilesByTheTextRules) {
         {"NUL in a line", std::string("ab\0cd\ne\n", 8), {"ab", "e"}},
         {"no final line feed", "a\nlast", {"a", "last"}},
         {"1,000-character line", std::string(1000, 'l') + "\n", {std::string(1000, 'l')}},
-        {"binary bytes", binary + "\n", {binary}},
+        // Not UTF-8: read in the system's 8-bit code page.
+        {"binary bytes", binary + "\n", {FromCodePage(binary, 1252)}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -46,9 +46,10 @@ std::vector<FileCase> RoundTripCases() {
          {" lead", "trail ", "c:\\my lists\\a b.exe"},
          " lead\ntrail \nc:\\my lists\\a b.exe\n"},
         {"case kept", {"C:\\Apps\\Edit.EXE"}, "C:\\Apps\\Edit.EXE\n"},
-        {"bytes 0x80 to 0xFF",
-         {"\x80\x9F\xA0\xE9\xFF", "caf\xE9.txt"},
-         "\x80\x9F\xA0\xE9\xFF\ncaf\xE9.txt\n"},
+        {"characters beyond ASCII, in UTF-8",
+         {"€Ÿ\u00A0éÿ", "café.txt", "Жωか😀"},
+         "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xA9\xC3\xBF\ncaf\xC3\xA9.txt\n"
+         "\xD0\x96\xCF\x89\xE3\x81\x8B\xF0\x9F\x98\x80\n"},
         {"1,000-character entry", {std::string(1000, 'x')}, std::string(1000, 'x') + "\n"},
         {"399-character entry", {std::string(399, 'y'), "z"}, std::string(399, 'y') + "\nz\n"},
     };
@@ -114,7 +115,8 @@ TEST(ListFileFormat, ReaderFollowsTheTextRules) {
 }
 
 TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {
-    // Every byte value but the line ends, NUL and Ctrl-Z, in one line.
+    // Every byte value but the line ends, NUL and Ctrl-Z, in one line: not
+    // UTF-8, so each byte is read as its Windows-1252 character.
     testing_support::TempDir dir;
     std::string line;
     for (int b = 1; b < 256; ++b) {
@@ -124,7 +126,9 @@ TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {
     }
     std::string path = dir.File("binary.qzr");
     testing_support::WriteTestFile(path, line + "\n" + line);
-    EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), (Entries{line, line}));
+    const std::string read = testing_support::FromCodePage(line, 1252);
+    EXPECT_EQ(testing_support::ToWide(read).size(), line.size());
+    EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), (Entries{read, read}));
 }
 
 TEST(ListFileFormat, HundredThousandEntriesRoundTrip) {

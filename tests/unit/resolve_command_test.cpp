@@ -30,8 +30,7 @@ protected:
             {"bgn", "^.bgn"},
             {"qqq", "C:\\Tools\\Viewer.EXE"},
             {"eee", ""},
-            {"acc", "C:\\\xC9"
-                    "DIT\\VIEW.EXE ^.acc"},
+            {"acc", "C:\\ÉDIT\\VIEW.EXE ^.acc"},
         };
         for (const auto& value : kValues) {
             ::WriteProfileStringA("Extensions", value[0], value[1]);
@@ -72,9 +71,7 @@ TEST_F(ResolveCommandTest, GivesTheCommandLineOfEachKindOfEntry) {
         {"value begins with the marker", "c:\\a.bgn", "c:\\a.bgn"},
         {"program with a document argument", "notepad.exe readme.txt",
          "d:\\windows\\notepad.exe \"notepad.exe readme.txt\""},
-        {"accented letters keep their case", "c:\\a.acc",
-         "c:\\\xC9"
-         "dit\\view.exe c:\\a.acc"},
+        {"accented letters keep their case", "c:\\a.acc", "c:\\Édit\\view.exe c:\\a.acc"},
         // Documents without a marker to cut at.
         {"no association", "c:\\docs\\readme.zzz", "notepad.exe c:\\docs\\readme.zzz"},
         {"two characters", "ab", "notepad.exe ab"},
