@@ -1,18 +1,26 @@
 // Run benchmark: a Run of 100 recorder entries through the real main dialog,
 // from the press until the launch log holds its 100 blocks, next to its
 // limit, a bare CreateProcessA loop over the same command lines, and a loop
-// over the system's WinExec. Median of 5 of each; prints the figures and the
-// ratios (goal: Run at most 1.10 x the bare loop). It never fails.
+// over the system's WinExec; then a Run of 100 documents that the shell
+// starts (a type registered to open with the recorder) next to 100 bare
+// ShellExecuteExA calls on the same files. Median of 5 of each; prints the
+// figures and the ratios (goal: each Run at most 1.10 x its bare loop). It
+// never fails.
 #include "app/launcher_app.h"
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
 #include "bench_app.h"
 #include "bench_timing.h"
+#include "support/document_types.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
 
+#include <shellapi.h>
+
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace testing_support;
@@ -26,9 +34,18 @@ constexpr int kEntries = 100;
 
 // Waits until the recorders started so far have all written their line, so
 // that one measure does not pay for the end of the one before.
+// A start that is never recorded (Wine now and then fails to start a process)
+// ends the wait once no start was recorded for two seconds, so it costs the
+// measures after it nothing.
 void WaitForRecorders(const std::string& log, size_t total) {
-    for (int i = 0; i < 3000 && ReadRecorderLog(log).size() < total; ++i) {
-        Sleep(10);
+    size_t recorded = 0;
+    for (int quiet = 0; quiet < 100 && recorded < total; ++quiet) {
+        Sleep(20);
+        size_t now = ReadRecorderLog(log).size();
+        if (now != recorded) {
+            recorded = now;
+            quiet = 0;
+        }
     }
 }
 
@@ -59,6 +76,21 @@ double SystemWinExecLoop(const std::vector<std::string>& commands) {
     return bench::Now() - start;
 }
 
+// The shell's start of each file as Run makes it: no question, no error box,
+// minimized without activation.
+double BareShellLoop(const std::vector<std::string>& files) {
+    double start = bench::Now();
+    for (const std::string& file : files) {
+        SHELLEXECUTEINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+        info.lpFile = file.c_str();
+        info.nShow = SW_SHOWMINNOACTIVE;
+        ShellExecuteExA(&info);
+    }
+    return bench::Now() - start;
+}
+
 // From the press of Run until the log holds every block; -1 when it does not.
 double DialogRun(CLauncherDlg& dlg, const std::string& logPath) {
     double start = bench::Now();
@@ -79,6 +111,42 @@ void PrintRow(const char* what, double ms, double limit) {
                 limit > 0 ? ms / limit : 0.0);
 }
 
+// Starts made so far, so each measure waits for the recorders of the last.
+class Rounds {
+public:
+    explicit Rounds(std::string recorderLog) : m_recorderLog(std::move(recorderLog)) {}
+
+    // Times each measure in turn, kRuns rounds after one that only warms the
+    // caches, alternating so that a slow moment of the machine weighs on all;
+    // each makes kEntries starts. Answers each measure's median, in order.
+    std::vector<double> Medians(const std::vector<std::function<double()>>& measures) {
+        std::vector<std::vector<double>> times(measures.size());
+        for (int round = 0; round <= kRuns; ++round) {
+            for (size_t i = 0; i < measures.size(); ++i) {
+                double ms = measures[i]();
+                WaitForRecorders(m_recorderLog, m_total += kEntries);
+                m_complete = m_complete && ms >= 0;
+                if (round > 0) {
+                    times[i].push_back(ms);
+                }
+            }
+        }
+        std::vector<double> medians;
+        for (const std::vector<double>& each : times) {
+            medians.push_back(bench::Median(each));
+        }
+        return medians;
+    }
+
+    size_t Total() const { return m_total; }
+    bool Complete() const { return m_complete; }
+
+private:
+    std::string m_recorderLog;
+    size_t m_total = 0;
+    bool m_complete = true;
+};
+
 } // namespace
 
 int main() {
@@ -93,38 +161,36 @@ int main() {
         dlg.ProgramList().AddString(commands.back().c_str());
     }
     const std::string logPath = ProgramFile("QNZAR_10.LOG");
+    Rounds rounds(recorderLog);
+    std::vector<double> programs =
+        rounds.Medians({[&] { return DialogRun(dlg, logPath); }, [&] { return BareLoop(commands); },
+                        [&] { return SystemWinExecLoop(commands); }});
 
-    std::vector<double> run, bare, system;
-    size_t total = 0;
-    bool complete = true;
-    // One round first, so all three run with warm caches.
-    for (int round = 0; round <= kRuns; ++round) {
-        // Alternating, so a slow moment of the machine weighs on all three.
-        double r = DialogRun(dlg, logPath);
-        WaitForRecorders(recorderLog, total += kEntries);
-        double b = BareLoop(commands);
-        WaitForRecorders(recorderLog, total += kEntries);
-        double s = SystemWinExecLoop(commands);
-        WaitForRecorders(recorderLog, total += kEntries);
-        complete = complete && r >= 0;
-        if (round > 0) {
-            run.push_back(r);
-            bare.push_back(b);
-            system.push_back(s);
-        }
+    // Documents on the shell road: no WIN.INI opener, a registered type.
+    RegisteredType type(".qzt", "\"" + ProgramFile("recorder.exe") + "\" \"%1\"");
+    std::vector<std::string> documents;
+    dlg.ProgramList().ResetContent();
+    for (int i = 0; i < kEntries; ++i) {
+        documents.push_back(dir.File("document " + std::to_string(i) + ".qzt"));
+        WriteFileBytes(documents.back(), "x");
+        dlg.ProgramList().AddString(documents.back().c_str());
     }
+    std::vector<double> shell = rounds.Medians(
+        {[&] { return DialogRun(dlg, logPath); }, [&] { return BareShellLoop(documents); }});
     size_t recorded = ReadRecorderLog(recorderLog).size();
     DeletePath(logPath);
 
-    double limit = bench::Median(bare);
     std::printf("Run of %d recorder entries, median of %d\n", kEntries, kRuns);
-    PrintRow("Run through the dialog", bench::Median(run), limit);
-    PrintRow("bare CreateProcessA loop", limit, limit);
-    PrintRow("system WinExec loop", bench::Median(system), limit);
-    std::printf("  goal: Run at most 1.10 x the bare loop%s\n",
-                complete ? "" : " (a Run left an incomplete log)");
-    if (recorded != total) {
-        std::printf("  %zu of %zu starts were recorded\n", recorded, total);
+    PrintRow("Run through the dialog", programs[0], programs[1]);
+    PrintRow("bare CreateProcessA loop", programs[1], programs[1]);
+    PrintRow("system WinExec loop", programs[2], programs[1]);
+    std::printf("Run of %d documents the shell starts, median of %d\n", kEntries, kRuns);
+    PrintRow("Run through the dialog", shell[0], shell[1]);
+    PrintRow("bare ShellExecuteExA loop", shell[1], shell[1]);
+    std::printf("  goal: each Run at most 1.10 x its bare loop%s\n",
+                rounds.Complete() ? "" : " (a Run left an incomplete log)");
+    if (recorded != rounds.Total()) {
+        std::printf("  %zu of %zu starts were recorded\n", recorded, rounds.Total());
     }
     return 0;
 }

@@ -21,7 +21,30 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     if (m_hWnd == nullptr) {
         return FALSE;
     }
+    if (PressFocusedPushButton(pMsg)) {
+        return TRUE;
+    }
     return ::IsDialogMessageA(m_hWnd, pMsg);
+}
+
+BOOL CDialog::PressFocusedPushButton(const MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN) {
+        return FALSE;
+    }
+    HWND hFocus = ::GetFocus();
+    if (hFocus == nullptr || hFocus != pMsg->hwnd || ::GetParent(hFocus) != m_hWnd ||
+        !::IsWindowEnabled(hFocus)) {
+        return FALSE;
+    }
+    // Not every dialog manager presses a focused push button that is not
+    // the default one (a button that got the focus by a click): do it here.
+    LRESULT code = ::SendMessageA(hFocus, WM_GETDLGCODE, 0, 0);
+    if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) {
+        return FALSE;
+    }
+    ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hFocus), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(hFocus));
+    return TRUE;
 }
 
 BOOL CDialog::OnInitDialog() {

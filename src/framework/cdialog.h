@@ -30,4 +30,9 @@ protected:
 
     // Handles one message for this dialog; answers what DialogProc answers.
     virtual INT_PTR HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    // Enter on a push button of the dialog presses that button, whether the
+    // focus came by Tab or by a click; TRUE when it did.
+    BOOL PressFocusedPushButton(const MSG* pMsg);
 };

@@ -1,11 +1,12 @@
 #include "framework/cfiledialog.h"
 
-#include "framework/cfile.h"
 #include "framework/cwinapp.h"
 #include "framework/cwnd.h"
 
 #include "platform/code_pages.h"
 #include "platform/shell_services.h"
+
+#include <dlgs.h>
 
 #include <cstring>
 #include <string>
@@ -23,18 +24,27 @@ HWND OwnerWindow(CWnd* pParentWnd) {
     return nullptr;
 }
 
-// Adds ".ext" to a path whose file part has no extension, as long as the
-// result fits the name buffer. Not every platform's classic dialog does it.
-void AddDefaultExtension(char* pszPath, size_t nBufferSize, const CString& strDefExt) {
-    if (strDefExt.IsEmpty() || pszPath[0] == '\0') {
-        return;
-    }
+// The window property that carries the object to the dialog's window procedure.
+const char kObjectProperty[] = "QuenzarFileDialog";
+
+// The file part of a path: the text after its last separator.
+const char* FilePart(const char* pszPath) {
     const char* pszFilePart = pszPath;
     for (const char* p = pszPath; *p != '\0'; ++p) {
         if (*p == '\\' || *p == '/' || *p == ':') {
             pszFilePart = p + 1;
         }
     }
+    return pszFilePart;
+}
+
+// Adds ".ext" to a path whose file part has no extension, as long as the
+// result fits the name buffer. The open dialog leaves a typed name as it is.
+void AddDefaultExtension(char* pszPath, size_t nBufferSize, const CString& strDefExt) {
+    if (strDefExt.IsEmpty() || pszPath[0] == '\0') {
+        return;
+    }
+    const char* pszFilePart = FilePart(pszPath);
     if (*pszFilePart == '\0' || std::strchr(pszFilePart, '.') != nullptr) {
         return;
     }
@@ -65,6 +75,22 @@ std::string FirstCharacters(const char* pszText, size_t nCount) {
     return platform::FromWide(wide.data(), nCount);
 }
 
+// The text of the dialog's name field.
+CString NameFieldText(HWND hExplorer) {
+    HWND hField = ::GetDlgItem(hExplorer, cmb13);
+    if (hField == nullptr) {
+        hField = ::GetDlgItem(hExplorer, edt1);
+    }
+    CString strText;
+    if (hField == nullptr) {
+        return strText;
+    }
+    int nLength = ::GetWindowTextLengthA(hField);
+    int nCopied = ::GetWindowTextA(hField, strText.GetBuffer(nLength), nLength + 1);
+    strText.ReleaseBuffer(nCopied);
+    return strText;
+}
+
 } // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
@@ -91,7 +117,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
     m_ofn.lpstrFile = m_szFileName;
     m_ofn.nMaxFile = sizeof m_szFileName;
     m_ofn.lpstrDefExt = lpszDefExt != nullptr ? m_strDefExt.GetString() : nullptr;
-    m_ofn.Flags = dwFlags | OFN_ENABLEHOOK;
+    m_ofn.Flags = dwFlags | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
     m_ofn.lpfnHook = HookProc;
     m_ofn.lCustData = reinterpret_cast<LPARAM>(this);
 }
@@ -111,41 +137,74 @@ CString CFileDialog::GetPathName() const {
     return CString(m_szFileName);
 }
 
-BOOL CFileDialog::OnFileOk(HWND hDlg, const OPENFILENAMEA& ofn) const {
-    char szTitle[256] = {};
-    ::GetWindowTextA(hDlg, szTitle, sizeof szTitle);
-
-    // A dialog may cut a path that does not fit the name buffer to the
-    // buffer's size and still answer OK, naming another file. A full buffer
-    // cannot tell a cut path from a whole one: refuse it, as the dialog
-    // refuses other bad names.
-    if (std::strlen(ofn.lpstrFile) + 1 >= ofn.nMaxFile ||
-        CharacterCount(ofn.lpstrFile) >= kMaxNameCharacters) {
-        ::MessageBoxA(hDlg, "The file name is too long.", szTitle, MB_OK | MB_ICONEXCLAMATION);
-        return TRUE;
+BOOL CFileDialog::IsNameTooLong(HWND hExplorer) const {
+    CString strName = NameFieldText(hExplorer);
+    if (strName.GetLength() >= 2 && strName[0] == '"' && strName[strName.GetLength() - 1] == '"') {
+        strName = strName.Mid(1, strName.GetLength() - 2);
     }
-
-    if (m_bOpenFileDialog || (ofn.Flags & OFN_OVERWRITEPROMPT) == 0 ||
-        // Only a file that is there can be replaced; a device name or a
-        // directory is left for the save itself to refuse.
-        !CFile::IsExistingFile(ofn.lpstrFile)) {
+    if (strName.IsEmpty()) {
         return FALSE;
     }
-    CString strText = CString(ofn.lpstrFile) + " already exists.\nDo you want to replace it?";
-    return ::MessageBoxA(hDlg, strText, szTitle, MB_YESNO | MB_ICONEXCLAMATION) != IDYES;
+    size_t nLength = static_cast<size_t>(strName.GetLength());
+    BOOL bFullPath = (nLength >= 2 && strName[1] == ':') ||
+                     (nLength >= 2 && strName[0] == '\\' && strName[1] == '\\');
+    CString strPath = strName;
+    if (!bFullPath) {
+        // The name goes into the folder shown, or onto its drive ("\dir\name").
+        char szFolder[1024] = {};
+        LRESULT nFolder = ::SendMessageA(hExplorer, CDM_GETFOLDERPATH, sizeof szFolder,
+                                         reinterpret_cast<LPARAM>(szFolder));
+        if (nFolder > static_cast<LRESULT>(sizeof szFolder)) {
+            return TRUE; // a folder longer than this leaves no room for any name
+        }
+        CString strFolder = nFolder > 0 ? CString(szFolder) : CString();
+        if (strName[0] == '\\') {
+            strPath = strFolder.Left(2) + strName;
+        } else if (!strFolder.IsEmpty()) {
+            BOOL bEndsInSeparator = strFolder[strFolder.GetLength() - 1] == '\\';
+            strPath = strFolder + (bEndsInSeparator ? "" : "\\") + strName;
+        }
+    }
+    if (!m_strDefExt.IsEmpty() && std::strchr(FilePart(strName), '.') == nullptr) {
+        strPath += "." + m_strDefExt;
+    }
+    return CharacterCount(strPath) > kMaxNameCharacters ||
+           static_cast<size_t>(strPath.GetLength()) + 1 > m_ofn.nMaxFile;
 }
 
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
-    static const UINT s_nFileOkMessage = ::RegisterWindowMessageA(FILEOKSTRINGA);
-    if (message != s_nFileOkMessage || lParam == 0) {
+    if (message != WM_INITDIALOG || lParam == 0) {
         return 0;
     }
-    // The dialog hands the hook its OPENFILENAME, which carries this object.
-    auto* pOfn = reinterpret_cast<OPENFILENAMEA*>(lParam);
-    const auto* pDialog = reinterpret_cast<const CFileDialog*>(pOfn->lCustData);
-    // The question names the file that will be written, extension included.
-    AddDefaultExtension(pOfn->lpstrFile, pOfn->nMaxFile, pDialog->m_strDefExt);
-    BOOL bKeepOpen = pDialog->OnFileOk(hDlg, *pOfn);
-    ::SetWindowLongPtrA(hDlg, DWLP_MSGRESULT, bKeepOpen);
-    return bKeepOpen;
+    // The hook dialog is a child of the Explorer dialog; the dialog handed
+    // over its OPENFILENAME, which carries this object. OK goes to the
+    // Explorer dialog's window first, so that is where a name too long is
+    // stopped: some dialogs cut such a name or fail on it.
+    const auto* pOfn = reinterpret_cast<const OPENFILENAMEA*>(lParam);
+    auto* pDialog = reinterpret_cast<CFileDialog*>(pOfn->lCustData);
+    HWND hExplorer = ::GetParent(hDlg);
+    if (pDialog == nullptr || hExplorer == nullptr) {
+        return 0;
+    }
+    ::SetPropA(hExplorer, kObjectProperty, pDialog);
+    pDialog->m_pfnExplorerProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(hExplorer, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExplorerProc)));
+    return 0;
+}
+
+LRESULT CALLBACK CFileDialog::ExplorerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* pDialog = static_cast<CFileDialog*>(::GetPropA(hWnd, kObjectProperty));
+    WNDPROC pfnNext = pDialog->m_pfnExplorerProc;
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED &&
+        pDialog->IsNameTooLong(hWnd)) {
+        char szTitle[256] = {};
+        ::GetWindowTextA(hWnd, szTitle, sizeof szTitle);
+        ::MessageBoxA(hWnd, "The file name is too long.", szTitle, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnNext));
+        ::RemovePropA(hWnd, kObjectProperty);
+    }
+    return ::CallWindowProcW(pfnNext, hWnd, message, wParam, lParam);
 }

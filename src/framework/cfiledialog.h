@@ -1,6 +1,8 @@
-// CFileDialog: the classic (hooked, non-Explorer) open or save dialog. The
-// save dialog asks itself before it returns the name of an existing file,
-// because not every platform's dialog honours OFN_OVERWRITEPROMPT.
+// CFileDialog: the Explorer-style open or save dialog, with long names,
+// hooked so that a name too long for the name buffer is refused in the
+// dialog itself. The dialog asks before it returns the name of an existing
+// file (OFN_OVERWRITEPROMPT) and adds the default extension on saving; the
+// class adds it to a name opened without one.
 #pragma once
 
 #include "framework/cobject.h"
@@ -36,9 +38,11 @@ public:
 
 private:
     static UINT_PTR CALLBACK HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-    // Checks the chosen name when OK is pressed; TRUE keeps the dialog open
-    // (a name too long, or the user declined to replace an existing file).
-    BOOL OnFileOk(HWND hDlg, const OPENFILENAMEA& ofn) const;
+    // The dialog's own window procedure, placed in front of the system's.
+    static LRESULT CALLBACK ExplorerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Whether the name in the dialog's name field, made a full path with the
+    // default extension it will get, is longer than 259 characters.
+    BOOL IsNameTooLong(HWND hExplorer) const;
 
     BOOL m_bOpenFileDialog;
     CWnd* m_pParentWnd;
@@ -47,4 +51,5 @@ private:
     // Room for 259 characters of any script: in UTF-8 one character of a
     // path can take three bytes (a pair of UTF-16 units takes four).
     char m_szFileName[260 * 3] = {};
+    WNDPROC m_pfnExplorerProc = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "launcher/resolve_command.h"
 
+#include "framework/cfile.h"
 #include "resource.h"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 // WIN.INI values are read into a buffer of this size.
 const int kValueBuffer = 400;
 
+// The text with the ASCII capitals lowered, every other byte as it was.
 CString LowerAscii(CString strText) {
     strText.MakeLowerAscii();
     return strText;
@@ -24,42 +26,79 @@ bool IsProgram(const CString& strEntry) {
     return strExtensions.Find(LowerAscii(LastChars(strEntry, 4))) >= 0;
 }
 
-CString ReadOpener(const CString& strKey) {
-    CString strDefault = LoadResourceString(IDS_DEFVIEWER);
+// WIN.INI's [Extensions] value for the key, or the default when it has none.
+CString ReadProfileValue(const CString& strKey, const char* pszDefault) {
     CString strValue;
-    DWORD nLength = ::GetProfileStringA("EXTENSIONS", strKey, strDefault,
+    DWORD nLength = ::GetProfileStringA("EXTENSIONS", strKey, pszDefault,
                                         strValue.GetBuffer(kValueBuffer), kValueBuffer);
     strValue.ReleaseBuffer(static_cast<int>(nLength));
     return strValue;
 }
 
-// A path with blanks reaches the opener as one argument only when quoted; an
-// entry that quotes for itself is left alone.
-CString DocumentArgument(const CString& strEntry) {
+// WIN.INI's value for the key into strValue; false when WIN.INI holds no
+// such key. Only a missing key gives back a default that is not empty.
+bool ReadOpener(const CString& strKey, CString& strValue) {
+    strValue = ReadProfileValue(strKey, "");
+    return !strValue.IsEmpty() ||
+           ReadProfileValue(strKey, LoadResourceString(IDS_DEFVIEWER)).IsEmpty();
+}
+
+// A path with blanks reaches the program as one argument only when quoted;
+// an entry that quotes for itself is left alone.
+CString WholeArgument(const CString& strEntry) {
     if (strEntry.Find(' ') >= 0 && strEntry.Find('"') < 0) {
         return "\"" + strEntry + "\"";
     }
     return strEntry;
 }
 
-} // namespace
+// A file or a folder of that name exists.
+bool NamesExistingItem(const CString& strEntry) {
+    DWORD dwAttributes = ::GetFileAttributesA(strEntry);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
+           ((dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || CFile::IsExistingFile(strEntry));
+}
 
-void ResolveCommand(CString& strEntry) {
-    if (IsProgram(strEntry)) {
-        return;
-    }
-    CString strKey = LastChars(strEntry, 3);
-    CString strValue = LowerAscii(ReadOpener(strKey));
+// The opener and the document, from a WIN.INI value: the marker stands for
+// the document, and the opener is what comes before it, with its blank. A
+// value without a marker names the opener alone.
+CString OpenerCommand(const CString& strEntry, const CString& strKey, const CString& strValue) {
+    CString strLowered = LowerAscii(strValue);
     CString strMarker = LowerAscii(LoadResourceString(IDS_MARKER) + strKey);
-
-    // The marker stands for the document: the opener is what comes before
-    // it, with its blank. A value without a marker names the opener alone.
-    int nMarker = strValue.Find(strMarker);
+    int nMarker = strLowered.Find(strMarker);
     CString strOpener;
     if (nMarker >= 0) {
-        strOpener = strValue.Left(nMarker);
-    } else if (!strValue.IsEmpty()) {
-        strOpener = strValue + " ";
+        strOpener = strLowered.Left(nMarker);
+    } else if (!strLowered.IsEmpty()) {
+        strOpener = strLowered + " ";
     }
-    strEntry = strOpener.IsEmpty() ? strEntry : strOpener + DocumentArgument(strEntry);
+    return strOpener.IsEmpty() ? strEntry : strOpener + WholeArgument(strEntry);
+}
+
+} // namespace
+
+CString DefaultViewerCommand(const CString& strEntry) {
+    return LowerAscii(LoadResourceString(IDS_DEFVIEWER)) + " " + WholeArgument(strEntry);
+}
+
+LaunchRoad ResolveCommand(CString& strEntry) {
+    if (IsProgram(strEntry)) {
+        // Unquoted, Windows would try the text up to each blank as a program
+        // first: c:\my programs\tool.exe could start c:\my.exe.
+        if (CFile::IsExistingFile(strEntry)) {
+            strEntry = WholeArgument(strEntry);
+        }
+        return LaunchRoad::Program;
+    }
+    CString strKey = LastChars(strEntry, 3);
+    CString strValue;
+    if (ReadOpener(strKey, strValue)) {
+        strEntry = OpenerCommand(strEntry, strKey, strValue);
+        return LaunchRoad::WinIni;
+    }
+    if (NamesExistingItem(strEntry)) {
+        return LaunchRoad::Shell;
+    }
+    strEntry = DefaultViewerCommand(strEntry);
+    return LaunchRoad::Viewer;
 }

@@ -1,11 +1,27 @@
-// Turning one entry of the launch list into the command line Run starts.
+// Turning one entry of the launch list into what Run starts, and the road it
+// starts by.
 #pragma once
 
 #include "framework/cstring.h"
 
+// How an entry starts.
+enum class LaunchRoad {
+    Program, // a program (or a program with arguments), started as a command line
+    WinIni,  // a document whose opener WIN.INI [Extensions] names
+    Shell,   // an existing file or folder with no such opener: the shell starts it
+    Viewer,  // any other document: opened with notepad.exe
+};
+
 // A program (an entry ending like ".bat.pif.exe.com", in any letter case) is
-// left as it is. Any other entry is a document: it becomes the opener that
-// WIN.INI [Extensions] names for its last three characters ("notepad.exe"
-// when none) followed by the entry, quoted when it holds a blank and no quote.
-// WIN.INI is read anew at every call.
-void ResolveCommand(CString& strEntry);
+// left as it is, but quoted when the whole entry names an existing file and
+// holds a blank and no quote, so that exactly that file starts. Any other
+// entry is a document: when WIN.INI [Extensions] names an opener for its last
+// three characters, it becomes that opener followed by the entry; else an
+// existing file or folder is left for the shell to start; else it becomes
+// the default viewer's command (DefaultViewerCommand). WIN.INI is read anew at
+// every call. Answers the road.
+LaunchRoad ResolveCommand(CString& strEntry);
+
+// "notepad.exe" followed by the document, quoted when it holds a blank and
+// no quote: the command line of a document nobody else opens.
+CString DefaultViewerCommand(const CString& strEntry);

@@ -1,20 +1,12 @@
 #include "platform/shell_services.h"
 
+#include "platform/system_library.h"
+
 #include <shlobj.h>
 
 namespace platform {
 
 namespace {
-
-// The function from the system library, loaded on the first call; null
-// when either cannot be found.
-template <typename Function> Function Resolve(const char* pszLibrary, const char* pszName) {
-    HMODULE hLibrary = ::LoadLibraryA(pszLibrary);
-    if (hLibrary == nullptr) {
-        return nullptr;
-    }
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(hLibrary, pszName)));
-}
 
 using FileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
 using DragQueryFileFunction = UINT(WINAPI*)(HDROP, UINT, LPSTR, UINT);
@@ -24,13 +16,13 @@ using DragFinishFunction = void(WINAPI*)(HDROP);
 
 BOOL GetOpenFileName(OPENFILENAMEA* pOfn) {
     static const FileDialogFunction pfn =
-        Resolve<FileDialogFunction>("comdlg32.dll", "GetOpenFileNameA");
+        LoadSystemFunction<FileDialogFunction>("comdlg32.dll", "GetOpenFileNameA");
     return pfn != nullptr && pfn(pOfn);
 }
 
 BOOL GetSaveFileName(OPENFILENAMEA* pOfn) {
     static const FileDialogFunction pfn =
-        Resolve<FileDialogFunction>("comdlg32.dll", "GetSaveFileNameA");
+        LoadSystemFunction<FileDialogFunction>("comdlg32.dll", "GetSaveFileNameA");
     return pfn != nullptr && pfn(pOfn);
 }
 
@@ -42,14 +34,14 @@ void DragAcceptFiles(HWND hWnd, BOOL bAccept) {
 
 UINT DragQueryFile(HDROP hDrop, UINT iFile, LPSTR pszFile, UINT cch) {
     static const DragQueryFileFunction pfn =
-        Resolve<DragQueryFileFunction>("shell32.dll", "DragQueryFileA");
+        LoadSystemFunction<DragQueryFileFunction>("shell32.dll", "DragQueryFileA");
     return pfn != nullptr ? pfn(hDrop, iFile, pszFile, cch) : 0;
 }
 
 bool OpenDocument(HWND hWnd, const char* pszPath) {
     using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
     static const ShellExecuteFunction pfn =
-        Resolve<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
+        LoadSystemFunction<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
     if (pfn == nullptr) {
         return false;
     }
@@ -61,14 +53,15 @@ bool OpenDocument(HWND hWnd, const char* pszPath) {
 void NotifyAssociationsChanged() {
     using ChangeNotifyFunction = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
     static const ChangeNotifyFunction pfn =
-        Resolve<ChangeNotifyFunction>("shell32.dll", "SHChangeNotify");
+        LoadSystemFunction<ChangeNotifyFunction>("shell32.dll", "SHChangeNotify");
     if (pfn != nullptr) {
         pfn(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
     }
 }
 
 void DragFinish(HDROP hDrop) {
-    static const DragFinishFunction pfn = Resolve<DragFinishFunction>("shell32.dll", "DragFinish");
+    static const DragFinishFunction pfn =
+        LoadSystemFunction<DragFinishFunction>("shell32.dll", "DragFinish");
     if (pfn != nullptr) {
         pfn(hDrop);
     }

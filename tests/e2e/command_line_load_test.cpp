@@ -76,7 +76,7 @@ TEST_F(CommandLineLoad, MissingFileIsReportedWithoutOwnerAndLeavesAnEmptyNewList
     m_program.PressButton(IDC_SAVEAS);
     HWND hSave = m_program.WaitForBox();
     ASSERT_NE(hSave, nullptr);
-    EXPECT_EQ(WindowText(::GetDlgItem(hSave, 0x480)), "New.qzr");
+    EXPECT_EQ(WindowText(FileNameField(hSave)), "New.qzr");
     m_program.AnswerBox(hSave, IDCANCEL);
     QuitCleanly();
 }

@@ -16,8 +16,6 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
-// The classic file dialog's name field.
-constexpr int kFileNameField = 0x480;
 const char kChanged[] = "The file was changed, would you like to save it?";
 
 std::string Lowercased(std::string text) {
@@ -55,7 +53,7 @@ protected:
         m_program.PressButton(button);
         HWND dialog = m_program.WaitForBox();
         ASSERT_NE(dialog, nullptr);
-        HWND field = ::GetDlgItem(dialog, kFileNameField);
+        HWND field = FileNameField(dialog);
         ASSERT_NE(field, nullptr) << "not a file dialog: " << WindowText(dialog);
         EXPECT_EQ(WindowText(field), shownName);
         std::wstring wide(path.size() + 1, L'\0');
@@ -85,16 +83,17 @@ protected:
 };
 
 TEST_F(EditAndSave, ListBuiltWithAddIsSavedAndLoadsAgainToTheSameBytes) {
-    const char kProgramsPattern[] = "*.exe;*.com;*.pif;*.bat";
+    // An open dialog given no initial name shows an empty name field.
+    const char kNoInitialName[] = "";
     const std::string alpha = m_dir.File("Alpha.EXE");
     const std::string beta = m_dir.File("Beta Tool.BAT");
     const std::string gamma = m_dir.File("GAMMA.TXT");
     ASSERT_NO_FATAL_FAILURE(Start());
 
-    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kProgramsPattern, alpha));
-    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kProgramsPattern, beta));
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kNoInitialName, alpha));
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kNoInitialName, beta));
     ::SendMessageA(m_program.Control(IDC_PROGRAMS), LB_SETCURSEL, 0, 0);
-    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kProgramsPattern, gamma));
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_ADD, kNoInitialName, gamma));
     const Entries built = {Lowercased(gamma), Lowercased(alpha), Lowercased(beta)};
     ASSERT_EQ(Shown(), built);
 

@@ -3,6 +3,7 @@
 // that cannot be created or a full disk does to a Run.
 #include "e2e/launch_fixture.h"
 #include "resource.h"
+#include "support/document_types.h"
 #include "support/key_input.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
@@ -11,6 +12,8 @@
 #include "support/window_text.h"
 
 #include <gtest/gtest.h>
+
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <string>
@@ -60,24 +63,140 @@ TEST_F(Run, EnterStartsEveryEntryInOrderMinimizedAndTheDialogKeepsTheFocus) {
     QuitCleanly();
 }
 
-TEST_F(Run, DocumentsOpenThroughTheirWinIniAssociationOrNotepad) {
-    WriteProfileStringA("Extensions", "qzd", ("\"" + m_recorder + "\" /OPEN ^.qzd").c_str());
-    const std::string doc = m_dir.File("my report.qzd");
-    const std::string plain = m_dir.File("notes.nqz");
-    StartWith({doc, plain});
+std::string LowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return text;
+}
+
+TEST_F(Run, DocumentsOpenThroughWinIniThenTheShellThenNotepad) {
+    // .qzt opens with the recorder where the shell looks; nobody registered .nqz.
+    RegisteredType type(".qzt", "\"" + m_recorder + "\" /shell \"%1\"");
+    WinIniOpener opener("qzd", "\"" + m_recorder + "\" /OPEN ^.qzd");
+    const std::string viaWinIni = m_dir.File("my report.qzd");
+    const std::string viaShell = m_dir.File("my report.qzt");
+    const std::string unknown = m_dir.File("notes.nqz");
+    const std::string missing = m_dir.File("gone.qzt");
+    WriteTestFile(viaShell, "x");
+    WriteTestFile(unknown, "x");
+    StartWith({viaWinIni, viaShell, unknown, missing});
+    PressRun();
+    std::vector<RecordedStart> starts = WaitForStarts(4);
+
+    // The log holds the command lines started, and the entry itself where the
+    // shell started it.
+    const std::string winIniCommand =
+        "\"" + LowerAscii(m_recorder) + "\" /open \"" + viaWinIni + "\"";
+    EXPECT_EQ(ReadExistingFile(LogPath()), Block(winIniCommand, 33) + Block(viaShell, 33) +
+                                               Block("notepad.exe " + unknown, 33) +
+                                               Block("notepad.exe " + missing, 33));
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_EQ(starts[0].commandLine, winIniCommand);
+    EXPECT_EQ(starts[1].commandLine, "\"" + m_recorder + "\" /shell \"" + viaShell + "\"");
+    EXPECT_EQ(starts[2].commandLine, "notepad.exe " + unknown);
+    EXPECT_EQ(starts[3].commandLine, "notepad.exe " + missing);
+    for (const RecordedStart& start : starts) {
+        EXPECT_EQ(start.show, SW_SHOWMINNOACTIVE);
+    }
+
+    // With a WIN.INI opener for their key, the registered type and the
+    // missing document of that type go that road.
+    WinIniOpener qztOpener("qzt", "\"" + m_recorder + "\" /ini ^.qzt");
+    PressRun();
+    starts = WaitForStarts(8);
+    const std::string qztOpenerCommand = "\"" + LowerAscii(m_recorder) + "\" /ini ";
+    const std::string qztCommand = qztOpenerCommand + "\"" + viaShell + "\"";
+    ASSERT_EQ(starts.size(), 8u);
+    EXPECT_EQ(starts[5].commandLine, qztCommand);
+    EXPECT_EQ(ReadExistingFile(LogPath()), Block(winIniCommand, 33) + Block(qztCommand, 33) +
+                                               Block("notepad.exe " + unknown, 33) +
+                                               Block(qztOpenerCommand + missing, 33));
+    QuitCleanly();
+}
+
+// The running processes of this program file name that the parent started.
+std::vector<DWORD> ChildProcesses(DWORD parent, const char* pszName) {
+    std::vector<DWORD> children;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more;
+         more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, pszName) == 0) {
+            children.push_back(entry.th32ProcessID);
+        }
+    }
+    CloseHandle(snapshot);
+    return children;
+}
+
+// Ends the processes when it goes: a window the test opened must not outlive
+// it (it would hold the test runner's output open).
+struct EndsProcesses {
+    ~EndsProcesses() {
+        for (DWORD id : ids) {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            if (process != nullptr) {
+                TerminateProcess(process, 0);
+                WaitForSingleObject(process, 5000);
+                CloseHandle(process);
+            }
+        }
+    }
+    std::vector<DWORD> ids;
+};
+
+TEST_F(Run, ShortcutsAndFoldersStartAsTheShellStartsThem) {
+    const std::string work = m_dir.File("work folder");
+    CreateDirectoryA(work.c_str(), nullptr);
+    const std::string link = m_dir.File("recorder with arguments.lnk");
+    ASSERT_TRUE(MakeShortcut(link, m_recorder, "--from-link \"two words\"", work));
+    const std::string folder = m_dir.File("shown folder");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    StartWith({link, folder});
+    PressRun();
+    // Wine shows the folder in its file manager, a new explorer.exe that
+    // comes up some seconds later, not minimized (measured here).
+    EndsProcesses fileManager{ChildProcesses(m_program.ProcessId(), "explorer.exe")};
+    EXPECT_EQ(fileManager.ids.size(), 1u) << "the folder was not opened";
+    std::vector<RecordedStart> starts = WaitForStarts(1);
+
+    // The shortcut's target ran with the shortcut's arguments and working
+    // folder, and with the shortcut's own show state (normal), not Run's.
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].program, m_recorder);
+    EXPECT_NE(starts[0].commandLine.find(" --from-link \"two words\""), std::string::npos)
+        << starts[0].commandLine;
+    EXPECT_EQ(starts[0].folder, work);
+    EXPECT_EQ(starts[0].show, SW_SHOWNORMAL);
+    EXPECT_EQ(ReadExistingFile(LogPath()), Block(link, 33) + Block(folder, 33));
+    QuitCleanly();
+}
+
+TEST_F(Run, AProgramWithBlanksStartsItselfAndNotTheProgramNamedByItsFirstWord) {
+    // Unquoted, "...\\My Programs\\quick tool.exe" would start ...\\My.exe.
+    const std::string programs = m_dir.File("My Programs");
+    CreateDirectoryA(programs.c_str(), nullptr);
+    const std::string tool = programs + "\\quick tool.exe";
+    const std::string decoy = m_dir.File("My.exe");
+    ASSERT_TRUE(CopyFileA(m_recorder.c_str(), tool.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(m_recorder.c_str(), decoy.c_str(), FALSE));
+    const std::string withArguments = m_recorder + " first.txt second.exe";
+    StartWith({tool, withArguments});
     PressRun();
     std::vector<RecordedStart> starts = WaitForStarts(2);
 
-    std::string lowered = m_recorder;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    const std::string viaAssociation = "\"" + lowered + "\" /open \"" + doc + "\"";
-    const std::string viaDefault = "notepad.exe " + plain;
-    EXPECT_EQ(ReadExistingFile(LogPath()), Block(viaAssociation, 33) + Block(viaDefault, 33));
     ASSERT_EQ(starts.size(), 2u);
-    EXPECT_EQ(starts[0].commandLine, viaAssociation);
-    EXPECT_EQ(starts[1].commandLine, viaDefault);
+    EXPECT_EQ(starts[0].program, tool);
+    EXPECT_EQ(starts[0].commandLine, "\"" + tool + "\"");
+    EXPECT_EQ(starts[1].program, m_recorder);
+    EXPECT_EQ(starts[1].commandLine, withArguments);
+    EXPECT_EQ(ReadExistingFile(LogPath()),
+              Block("\"" + tool + "\"", 33) + Block(withArguments, 33));
     QuitCleanly();
+    for (const RecordedStart& start : ReadRecorderLog(m_recorderLog)) {
+        EXPECT_NE(start.program, decoy) << "the decoy started";
+    }
 }
 
 TEST_F(Run, LogIsBesideTheProgramWhateverTheCurrentDirectoryAndOnlyTheLastRunIsKept) {
@@ -161,6 +280,9 @@ TEST_F(Run, FullDiskEndsTheRunAtTheBlockThatDoesNotFit) {
     }
     StartWith(entries, app);
     PressRun();
+    // The Run ended without a word, and a quit, had it been applied, would
+    // have ended the program by now.
+    EXPECT_EQ(m_program.WaitForBox(2000), nullptr) << "a box was shown";
     EXPECT_TRUE(m_program.Running()) << "the quit was applied";
     std::string log = ReadFileBytes(drive + "\\QNZAR_10.LOG");
     QuitCleanly();

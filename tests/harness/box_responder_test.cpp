@@ -81,8 +81,9 @@ UINT_PTR CALLBACK PassHook(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-// The classic hooked dialog, as the program's file dialogs run it.
-bool RunFileDialog(bool save, const char* initialName, std::string& chosen) {
+// A hooked file dialog, Explorer-style as the program's file dialogs run
+// it, or classic.
+bool RunFileDialog(bool save, bool explorer, const char* initialName, std::string& chosen) {
     char name[260] = "";
     lstrcpynA(name, initialName, sizeof name);
     OPENFILENAMEA ofn{};
@@ -91,7 +92,8 @@ bool RunFileDialog(bool save, const char* initialName, std::string& chosen) {
     ofn.lpstrFile = name;
     ofn.nMaxFile = sizeof name;
     ofn.lpstrDefExt = "qzr";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLEHOOK;
+    ofn.Flags =
+        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLEHOOK | (explorer ? OFN_EXPLORER : 0);
     ofn.lpfnHook = PassHook;
     bool ok = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
     chosen = name;
@@ -111,15 +113,23 @@ TEST(BoxResponder, FileDialogsShowTheirNameAndTakeTheTypedPath) {
                  {true, BoxKind::SaveDialog, std::nullopt, false},
                  {false, BoxKind::OpenDialog, target, true},
                  {false, BoxKind::OpenDialog, std::nullopt, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(BoxKindName(c.kind));
-        BoxResponder responder;
-        responder.ExpectFileDialog(c.kind, "start.qzr", c.choose);
-        std::string chosen;
-        EXPECT_EQ(c.result, RunFileDialog(c.save, "start.qzr", chosen));
-        EXPECT_TRUE(responder.Done());
-        if (c.result) {
-            EXPECT_EQ(target, chosen);
+    for (bool explorer : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(BoxKindName(c.kind)) +
+                         (explorer ? ", Explorer" : ", classic"));
+            BoxResponder responder;
+            responder.ExpectFileDialog(c.kind, "start.qzr", c.choose);
+            if (c.save && c.choose && explorer) {
+                // The Explorer-style dialog asks before it returns an existing file.
+                responder.ExpectMessageBox(std::nullopt, std::nullopt,
+                                           MB_YESNO | MB_ICONEXCLAMATION, Answer::Yes);
+            }
+            std::string chosen;
+            EXPECT_EQ(c.result, RunFileDialog(c.save, explorer, "start.qzr", chosen));
+            EXPECT_TRUE(responder.Done());
+            if (c.result) {
+                EXPECT_EQ(target, chosen);
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "support/window_text.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -10,10 +12,13 @@ namespace testing_support {
 namespace {
 
 // A message box has its icon in the static 0x440 and its text in the static
-// 0xFFFF; the classic file dialog's name field is edt1 (0x480).
+// 0xFFFF; the Explorer-style file dialog shows its files in a list view
+// inside the shell view lst2 (0x461).
 constexpr int kMessageIconId = 0x440;
 constexpr int kMessageTextId = 0xFFFF;
-constexpr int kFileNameId = 0x480;
+constexpr int kShellViewId = 0x461;
+// The file dialogs' list of file types, cmb1.
+constexpr int kFileTypesId = 0x470;
 
 // Posted to the responder's window: check that an answered box has closed.
 constexpr UINT kCheckClosed = WM_APP + 0x52;
@@ -108,11 +113,18 @@ SeenBox InspectBox(HWND box) {
     seen.caption = WindowText(box);
     seen.owner = GetWindow(box, GW_OWNER);
     HWND text = GetDlgItem(box, kMessageTextId);
-    if (HWND name = GetDlgItem(box, kFileNameId)) {
-        // The classic dialog names itself "Save As" or "Open" unless given a title.
+    if (HWND name = FileNameField(box)) {
+        // The dialog names itself "Save As" or "Open" unless given a title.
         seen.kind = seen.caption.find("Save") != std::string::npos ? BoxKind::SaveDialog
                                                                    : BoxKind::OpenDialog;
         seen.fileName = WindowText(name);
+        HWND types = GetDlgItem(box, kFileTypesId);
+        int count = types != nullptr ? static_cast<int>(SendMessageA(types, CB_GETCOUNT, 0, 0)) : 0;
+        for (int i = 0; i < count; ++i) {
+            std::string type(static_cast<size_t>(SendMessageA(types, CB_GETLBTEXTLEN, i, 0)), '\0');
+            SendMessageA(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(type.data()));
+            seen.filters.push_back(type.c_str());
+        }
     } else if (text != nullptr && GetDlgItem(box, kMessageIconId) != nullptr) {
         seen.kind = BoxKind::MessageBox;
         seen.text = WindowText(text);
@@ -169,6 +181,15 @@ BoxResponder& BoxResponder::ExpectFileDialog(BoxKind kind, std::optional<std::st
     step.kind = kind;
     step.text = std::move(initialName);
     step.choose = std::move(choose);
+    m_steps.push_back(step);
+    return *this;
+}
+
+BoxResponder& BoxResponder::ExpectFilePick(BoxKind kind, std::string folder, std::string item) {
+    Step step;
+    step.kind = kind;
+    step.choose = std::move(folder);
+    step.pick = std::move(item);
     m_steps.push_back(step);
     return *this;
 }
@@ -271,7 +292,7 @@ void BoxResponder::Handle(HWND box) {
     m_steps.pop_front();
     Check(step, seen);
     if (seen.kind == BoxKind::OpenDialog || seen.kind == BoxKind::SaveDialog) {
-        AnswerFileDialog(box, step.choose);
+        AnswerFileDialog(box, step);
         return;
     }
     Apply(box, step.answer);
@@ -344,19 +365,59 @@ bool BoxResponder::Apply(HWND box, Answer answer) {
     return !IsWindow(box) || !IsWindowVisible(box);
 }
 
-void BoxResponder::AnswerFileDialog(HWND box, const std::optional<std::string>& choose) {
-    if (choose) {
-        SetWindowTextA(GetDlgItem(box, kFileNameId), choose->c_str());
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+namespace {
+
+// Presses the file dialog's OK (or Cancel) button as a click does.
+void PressFileDialogButton(HWND box, int id) {
+    SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+}
+
+} // namespace
+
+void BoxResponder::AnswerFileDialog(HWND box, const Step& step) {
+    if (step.choose) {
+        SetWindowTextA(FileNameField(box), step.choose->c_str());
+        PressFileDialogButton(box, IDOK);
+        if (step.pick) {
+            if (PickItem(box, *step.pick)) {
+                PressFileDialogButton(box, IDOK);
+            } else {
+                Fail("no item " + Quoted(*step.pick) + " in the file dialog's list");
+                PressFileDialogButton(box, IDCANCEL);
+            }
+        }
     } else {
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDCANCEL)));
+        PressFileDialogButton(box, IDCANCEL);
     }
     // A dialog that stayed open (its file was refused) takes the next step.
     if (IsWindow(box) && IsWindowVisible(box)) {
         PostMessageA(m_window, kHandleBox, 0, reinterpret_cast<LPARAM>(box));
     }
+}
+
+// Selects the item of that name in the Explorer-style dialog's file list, as
+// a click on it does; false when the list shows no such item.
+bool BoxResponder::PickItem(HWND box, const std::string& item) {
+    HWND view = GetDlgItem(box, kShellViewId);
+    HWND list = view != nullptr ? FindWindowExA(view, nullptr, "SysListView32", nullptr) : nullptr;
+    if (list == nullptr) {
+        return false;
+    }
+    LVFINDINFOA find{};
+    find.flags = LVFI_STRING;
+    find.psz = item.c_str();
+    int index = static_cast<int>(SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>(&find)));
+    if (index < 0) {
+        return false;
+    }
+    LVITEMA state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&state));
+    return true;
 }
 
 // Closes a box nobody expected: Cancel, No or OK, whichever it has, else ends it.

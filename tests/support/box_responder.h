@@ -1,5 +1,5 @@
 // A scripted responder for the modal windows of this thread: message boxes,
-// the classic file dialogs and any other dialog (About). Installed with a
+// the file dialogs and any other dialog (About). Installed with a
 // thread WH_CBT hook; when a box is activated it is inspected and answered by
 // a message posted to the responder's own window, which the box's modal loop
 // dispatches, so nothing is done inside the hook itself.
@@ -32,11 +32,12 @@ inline constexpr UINT kAnyType = ~0u;
 struct SeenBox {
     BoxKind kind = BoxKind::OtherDialog;
     std::string caption;
-    std::string text;     // message boxes: the message
-    std::string fileName; // file dialogs: the name shown in the name field
-    UINT buttons = 0;     // message boxes: MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, ...
-    UINT icon = 0;        // message boxes: MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION,
-                          // MB_ICONASTERISK, or 0
+    std::string text;                 // message boxes: the message
+    std::string fileName;             // file dialogs: the name shown in the name field
+    std::vector<std::string> filters; // file dialogs: the file types offered, in order
+    UINT buttons = 0; // message boxes: MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, ...
+    UINT icon = 0;    // message boxes: MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION,
+                      // MB_ICONASTERISK, or 0
     HWND owner = nullptr;
 };
 
@@ -59,6 +60,11 @@ public:
     // OK is pressed; nullopt presses Cancel.
     BoxResponder& ExpectFileDialog(BoxKind kind, std::optional<std::string> initialName,
                                    std::optional<std::string> choose);
+
+    // An open or save file dialog in which the user picks a file as shown:
+    // the folder typed into the name field and OK (the dialog goes there),
+    // then the item of that name selected in the dialog's file list and OK.
+    BoxResponder& ExpectFilePick(BoxKind kind, std::string folder, std::string item);
 
     // Any other dialog (About), with this caption (nullopt: any).
     BoxResponder& ExpectDialog(std::optional<std::string> caption, Answer answer);
@@ -85,6 +91,7 @@ private:
         UINT type = kAnyType;
         Answer answer = Answer::Cancel;
         std::optional<std::string> choose;
+        std::optional<std::string> pick; // the item to select once in the folder `choose`
     };
 
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
@@ -94,7 +101,8 @@ private:
     void Handle(HWND box);
     void Check(const Step& step, const SeenBox& seen);
     bool Apply(HWND box, Answer answer);
-    void AnswerFileDialog(HWND box, const std::optional<std::string>& choose);
+    void AnswerFileDialog(HWND box, const Step& step);
+    bool PickItem(HWND box, const std::string& item);
     void Dismiss(HWND box);
     void Fail(const std::string& what);
 

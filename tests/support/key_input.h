@@ -1,4 +1,4 @@
-// Real key input for windows of this process: keys go through SendInput to
+// Real key and mouse input for windows of this process: keys go through SendInput to
 // the foreground window (which needs the Wine virtual desktop), then this
 // thread's messages are pumped the way the program's message loop does.
 #pragma once
@@ -23,6 +23,10 @@ bool BringToFront(HWND window);
 // Presses and releases one key with modifiers held, e.g. PressKey('O', kAlt),
 // PressKey(VK_TAB, kShift), PressKey(VK_F4, kAlt); then pumps until quiet.
 PumpResult PressKey(WORD key, unsigned modifiers = kNoModifier);
+
+// Clicks the middle of the window with the left mouse button, as real
+// mouse input, then pumps until quiet.
+PumpResult ClickOn(HWND window);
 
 // Pumps this thread's messages as the program's loop does (the application's
 // PreTranslateMessage first, then translate and dispatch) until no message

@@ -1,13 +1,16 @@
 // recorder.exe: a tiny program to put in launch lists. Each start appends one
 // line to its log and exits at once, opening no window:
 //
-//     <order> TAB <show> TAB <created> TAB <command line> LF
+//     <order> TAB <show> TAB <created> TAB <program> TAB <folder> TAB <command line> LF
 //
 // order:    1 for the first line of the log, 2 for the next, ...
 // show:     STARTUPINFO.wShowWindow when STARTF_USESHOWWINDOW is set, else -1
 //           (7 is SW_SHOWMINNOACTIVE)
 // created:  the process creation time (FILETIME, 100 ns units), which orders
 //           starts even when several copies run at once
+// program:  the full path of the program file that ran (a copy of the recorder
+//           under another name tells itself apart so)
+// folder:   the current directory it was started in
 // The log is the file named by the environment variable QUENZAR_RECORDER_LOG,
 // else "recorder.log" beside recorder.exe. recorder_log.h reads it back.
 // Names and the command line are taken as UTF-16 and logged in UTF-8, the
@@ -90,8 +93,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     int order = CountLines(log) + 1;
     char head[96];
     std::snprintf(head, sizeof head, "%d\t%d\t%llu\t", order, show, createdTicks);
+    wchar_t program[MAX_PATH * 4] = L"";
+    DWORD programLength = GetModuleFileNameW(nullptr, program, MAX_PATH * 4);
+    wchar_t folder[MAX_PATH * 4] = L"";
+    DWORD folderLength = GetCurrentDirectoryW(MAX_PATH * 4, folder);
     const wchar_t* commandLine = GetCommandLineW();
-    std::string line = std::string(head) + Utf8(commandLine, wcslen(commandLine)) + "\n";
+    std::string line = std::string(head) + Utf8(program, programLength) + "\t" +
+                       Utf8(folder, folderLength < MAX_PATH * 4 ? folderLength : 0) + "\t" +
+                       Utf8(commandLine, wcslen(commandLine)) + "\n";
     SetFilePointer(log, 0, nullptr, FILE_END);
     DWORD written = 0;
     BOOL ok = WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);

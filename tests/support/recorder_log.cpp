@@ -16,7 +16,8 @@ std::vector<RecordedStart> ReadRecorderLog(const std::string& path) {
         std::string order, show, created;
         RecordedStart start;
         if (std::getline(fields, order, '\t') && std::getline(fields, show, '\t') &&
-            std::getline(fields, created, '\t')) {
+            std::getline(fields, created, '\t') && std::getline(fields, start.program, '\t') &&
+            std::getline(fields, start.folder, '\t')) {
             start.order = std::atoi(order.c_str());
             start.show = std::atoi(show.c_str());
             start.created = std::strtoull(created.c_str(), nullptr, 10);

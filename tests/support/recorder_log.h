@@ -10,6 +10,8 @@ struct RecordedStart {
     int order = 0;
     int show = -1;                  // STARTUPINFO.wShowWindow, -1 when not given
     unsigned long long created = 0; // process creation time, 100 ns units
+    std::string program;            // the program file that ran
+    std::string folder;             // its current directory at start
     std::string commandLine;
 };
 

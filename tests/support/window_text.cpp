@@ -74,4 +74,10 @@ std::string ClassName(HWND window) {
     return std::string(name, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
+HWND FileNameField(HWND dialog) {
+    const int kExplorerNameField = 0x47C, kClassicNameField = 0x480;
+    HWND field = GetDlgItem(dialog, kExplorerNameField);
+    return field != nullptr ? field : GetDlgItem(dialog, kClassicNameField);
+}
+
 } // namespace testing_support

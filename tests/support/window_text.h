@@ -19,6 +19,11 @@ std::vector<std::string> ListBoxEntries(HWND list);
 
 std::string ClassName(HWND window);
 
+// The name field of a file dialog of this process or of another one: the
+// Explorer-style dialog's combo box cmb13, else the classic dialog's edt1;
+// null for any other window.
+HWND FileNameField(HWND dialog);
+
 bool IsOwnWindow(HWND window);
 
 } // namespace testing_support

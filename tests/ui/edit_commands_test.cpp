@@ -20,9 +20,8 @@ namespace {
 
 const char kNoSelection[] = "You must first select a program name to delete...";
 const char kNoSelectionCaption[] = "Delete... What?";
-// An open dialog given no initial name shows the pattern of its first
-// filter: for Add, the programs.
-const char kProgramsPattern[] = "*.exe;*.com;*.pif;*.bat";
+// An open dialog given no initial name shows an empty name field.
+const char kNoInitialName[] = "";
 const char kListName[] = "c:\\lists\\work.qzr";
 
 // The thread's Ctrl key as GetKeyState reads it, down or up.
@@ -71,7 +70,7 @@ TEST_F(EditCommands, AddInsertsTheChosenPathLowercasedBeforeTheSelectionOrAtTheE
         SetList(m_dlg, before, 0);
         m_dlg.m_strFileName = kListName;
         List().SetCurSel(row.selection);
-        m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::string(kProgramsPattern), row.typed);
+        m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::string(kNoInitialName), row.typed);
         m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
         ASSERT_TRUE(m_responder.Done());
         EXPECT_EQ(DialogState(m_dlg), DialogState(row.after, kListName, 1));
@@ -90,6 +89,26 @@ TEST_F(EditCommands, AddOfATypedNameThatDoesNotExistInsertsItWithQzr) {
     EXPECT_NE(entry.find("\\nosuchprogram.qzr"), std::string::npos) << entry;
     EXPECT_FALSE(FileExists(entry));
     EXPECT_EQ(m_dlg.m_bModified, 1);
+}
+
+// A file picked in the Add dialog's list goes in by its long name, blanks
+// and all: the dialog shows long names, never 8.3 short ones.
+TEST_F(EditCommands, AddOfAFilePickedInTheListTakesItsLongNameWhole) {
+    const std::string folder = m_dir.File("Program Files With Blanks");
+    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string file = folder + "\\My Long Program Name.exe";
+    ASSERT_TRUE(WriteFileBytes(file, "MZ"));
+    std::string lowered = file;
+    for (char& ch : lowered) {
+        if (ch >= 'A' && ch <= 'Z') {
+            ch = static_cast<char>(ch - 'A' + 'a');
+        }
+    }
+    m_responder.ExpectFilePick(BoxKind::OpenDialog, folder, "My Long Program Name.exe");
+    m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
+    ASSERT_TRUE(m_responder.Done());
+    EXPECT_EQ(ListOf(m_dlg), Entries{lowered});
+    EXPECT_EQ(ListOf(m_dlg).at(0).find('~'), std::string::npos);
 }
 
 TEST_F(EditCommands, CancelledAddChangesNothingButTheFilter) {

@@ -18,8 +18,8 @@ using namespace testing_support;
 
 namespace {
 
-// An open dialog given no initial name shows the pattern of its first filter.
-const char kNoInitialName[] = "*.qzr";
+// An open dialog given no initial name shows an empty name field.
+const char kNoInitialName[] = "";
 
 std::string NotOpened(const std::string& path) {
     return "An error was reported, the file '" + path + "' was not opened, please try again.";
@@ -29,9 +29,9 @@ std::string NotSaved(const std::string& path) {
     return "An error was reported, the file '" + path + "' was not saved, please try again.";
 }
 
-std::string ReplaceQuestion(const std::string& path) {
-    return path + " already exists.\nDo you want to replace it?";
-}
+// The save dialog's own question before it returns an existing file, as the
+// system's dialog words it under Wine.
+const char kReplaceQuestion[] = "File already exists.\nDo you want to replace it?";
 
 bool ListDirectoryEmpty(const std::string& dir) {
     return ListDirectory(dir).empty();
@@ -42,6 +42,31 @@ std::string AppPath() {
 }
 
 using FileCommands = DialogCommandTest;
+
+// Each dialog offers its file types in the order of its filter; Open and
+// Add show no initial name, Save as the list's name.
+TEST_F(FileCommands, DialogsOfferTheirFileTypesInFilterOrder) {
+    const Entries kListTypes = {"Quenzar! (*.QZR)", "Text Files (*.TXT)", "All Files (*.*)"};
+    struct Row {
+        int command;
+        BoxKind kind;
+        std::string shownName;
+        Entries types;
+    };
+    const Row rows[] = {
+        {IDC_OPEN, BoxKind::OpenDialog, kNoInitialName, kListTypes},
+        {IDC_SAVEAS, BoxKind::SaveDialog, "New.qzr", kListTypes},
+        {IDC_ADD, BoxKind::OpenDialog, kNoInitialName, {"Programs", "All Files (*.*)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        m_responder.ExpectFileDialog(row.kind, row.shownName, std::nullopt);
+        m_responder.RunCommand(m_dlg.m_hWnd, row.command);
+        ASSERT_TRUE(m_responder.Done());
+        ASSERT_FALSE(m_responder.Seen().empty());
+        EXPECT_EQ(m_responder.Seen().back().filters, row.types);
+    }
+}
 
 // Save as
 
@@ -129,7 +154,7 @@ TEST_F(FileCommands, ReplacingAnExistingFileAsksFirstAndNoKeepsTheDialogOpen) {
     ASSERT_TRUE(WriteFileBytes(path, "old\r\n"));
     SetList(m_dlg, {"new"});
     m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path)
-        .ExpectMessageBox(ReplaceQuestion(path), std::string("Save As"),
+        .ExpectMessageBox(std::string(kReplaceQuestion), std::nullopt,
                           MB_YESNO | MB_ICONEXCLAMATION, Answer::No)
         .ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, std::nullopt);
     EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Cancelled);
@@ -143,7 +168,7 @@ TEST_F(FileCommands, ReplacingAnExistingFileWithYesReplacesItWhole) {
     ASSERT_TRUE(WriteFileBytes(path, "old entry that is longer\r\n"));
     SetList(m_dlg, {"new"});
     m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path)
-        .ExpectMessageBox(ReplaceQuestion(path), std::nullopt, MB_YESNO | MB_ICONEXCLAMATION,
+        .ExpectMessageBox(kReplaceQuestion, std::nullopt, MB_YESNO | MB_ICONEXCLAMATION,
                           Answer::Yes);
     EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Saved);
     ASSERT_TRUE(m_responder.Done());
@@ -181,7 +206,7 @@ TEST_F(FileCommands, TargetThatCannotBeReplacedIsReportedAndKeptByteForByte) {
         SetList(m_dlg, {"new"});
         DialogState before(m_dlg);
         m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path)
-            .ExpectMessageBox(ReplaceQuestion(path), std::nullopt, kAnyType, Answer::Yes)
+            .ExpectMessageBox(kReplaceQuestion, std::nullopt, kAnyType, Answer::Yes)
             .ExpectMessageBox(NotSaved(path), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
         EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Failed);
         if (hOther != INVALID_HANDLE_VALUE) {
@@ -207,7 +232,7 @@ TEST_F(FileCommands, FullDiskIsReportedAndTheOldFileKeptByteForByte) {
     SetList(m_dlg, Entries(15000, std::string(99, 'f')));
     DialogState before(m_dlg);
     m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path)
-        .ExpectMessageBox(ReplaceQuestion(path), std::nullopt, kAnyType, Answer::Yes)
+        .ExpectMessageBox(kReplaceQuestion, std::nullopt, kAnyType, Answer::Yes)
         .ExpectMessageBox(NotSaved(path), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
     EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Failed);
     ASSERT_TRUE(m_responder.Done());
@@ -285,8 +310,7 @@ TEST_F(FileCommands, SavePromptMatrixForOpen) {
                                          row.saveChoosesAFile ? std::optional<std::string>(saved)
                                                               : std::nullopt);
             if (row.saveTargetReadOnly) {
-                m_responder
-                    .ExpectMessageBox(ReplaceQuestion(saved), std::nullopt, kAnyType, Answer::Yes)
+                m_responder.ExpectMessageBox(kReplaceQuestion, std::nullopt, kAnyType, Answer::Yes)
                     .ExpectMessageBox(NotSaved(saved), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
             }
         }
@@ -423,7 +447,8 @@ TEST_F(FileCommands, LoadOfABadNameShowsNotOpenedAndChangesNothing) {
 }
 
 // Device names typed into the file dialogs come back with the default
-// extension, and are still devices: reported, never opened or written.
+// extension, and are still devices: reported, never opened or written. The
+// save dialog takes a device for an existing file and asks first.
 TEST_F(FileCommands, DeviceNamesTypedIntoTheDialogsAreReported) {
     SetList(m_dlg, {"kept"});
     DialogState before(m_dlg);
@@ -435,6 +460,7 @@ TEST_F(FileCommands, DeviceNamesTypedIntoTheDialogsAreReported) {
             .ExpectMessageBox(NotOpened(chosen), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
         m_responder.RunCommand(m_dlg.m_hWnd, IDC_OPEN);
         m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, m_dir.File(device))
+            .ExpectMessageBox(kReplaceQuestion, std::nullopt, kAnyType, Answer::Yes)
             .ExpectMessageBox(NotSaved(chosen), AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
         m_responder.RunCommand(m_dlg.m_hWnd, IDC_SAVEAS);
         ASSERT_TRUE(m_responder.Done());
@@ -462,10 +488,10 @@ TEST_F(FileCommands, DialogsStayOpenOnADirectory) {
     EXPECT_TRUE(ListDirectoryEmpty(m_dir.File("folder")));
 }
 
-// The dialogs' name buffer holds 259 characters and their end, and a dialog
-// may cut a longer path to fit: a full path of 258 characters is taken, one
-// of 259 or more is refused and the dialog stays open.
-TEST_F(FileCommands, FileDialogsTakeFullNamesOfUpTo258Characters) {
+// The dialogs' name buffer holds 259 characters and their end: a full path
+// of 259 characters is taken, one of 260 or more is refused and the dialog
+// stays open (a dialog may fail on such a name, or cut it).
+TEST_F(FileCommands, FileDialogsTakeFullNamesOfUpTo259Characters) {
     // A full path of this many characters in the test's directory.
     auto nameOfLength = [this](size_t nLength) {
         return m_dir.File(std::string(nLength - m_dir.Path().size() - 1 - 4, 'n') + ".qzr");
@@ -478,10 +504,12 @@ TEST_F(FileCommands, FileDialogsTakeFullNamesOfUpTo258Characters) {
     };
     const Row rows[] = {
         {BoxKind::SaveDialog, nameOfLength(258), true},
-        {BoxKind::SaveDialog, nameOfLength(259), false},
+        {BoxKind::SaveDialog, nameOfLength(259), true},
+        {BoxKind::SaveDialog, nameOfLength(260), false},
         {BoxKind::SaveDialog, over300, false},
         {BoxKind::OpenDialog, nameOfLength(258), true},
-        {BoxKind::OpenDialog, nameOfLength(259), false},
+        {BoxKind::OpenDialog, nameOfLength(259), true},
+        {BoxKind::OpenDialog, nameOfLength(260), false},
         {BoxKind::OpenDialog, over300, false},
     };
     for (const Row& row : rows) {
@@ -500,7 +528,7 @@ TEST_F(FileCommands, FileDialogsTakeFullNamesOfUpTo258Characters) {
         if (!row.taken) {
             m_responder
                 .ExpectMessageBox(std::string("The file name is too long."),
-                                  std::string(bOpen ? "Open File" : "Save As"),
+                                  std::string(bOpen ? "Open" : "Save As"),
                                   MB_OK | MB_ICONEXCLAMATION, Answer::Ok)
                 .ExpectFileDialog(row.kind, std::nullopt, std::nullopt);
         }

@@ -162,6 +162,63 @@ TEST_F(Keyboard, KeysSendTheCommandsOfTheirButtons) {
     }
 }
 
+// Enter presses the push button that has the focus, whether the focus came
+// by Tab or by a click; on the list and on the check box it runs again.
+TEST_F(Keyboard, EnterPressesTheFocusedPushButtonReachedByTabOrByAClick) {
+    const int kButtons[] = {IDC_OPEN, IDC_SAVEAS, IDC_ADD,  IDC_DELETE,
+                            IDC_HELP, IDC_ABOUT,  IDCANCEL, IDOK};
+    CommandRecorder recorder(m_hDialog);
+    FocusOn(IDOK);
+    for (int nID : kButtons) {
+        SCOPED_TRACE("by Tab to button " + std::to_string(nID));
+        PressKey(VK_TAB);
+        if (FocusedId() == IDC_PROGRAMS) {
+            PressKey(VK_TAB);
+            PressKey(VK_TAB);
+        }
+        ASSERT_EQ(FocusedId(), nID);
+        recorder.Take();
+        PressKey(VK_RETURN);
+        EXPECT_EQ(recorder.Take(), std::vector<std::string>{std::to_string(nID)});
+    }
+    for (int nID : kButtons) {
+        SCOPED_TRACE("after a click on button " + std::to_string(nID));
+        FocusOn(IDC_PROGRAMS);
+        recorder.Take();
+        HWND hButton = ::GetDlgItem(m_hDialog, nID);
+        ClickOn(hButton);
+        ASSERT_EQ(FocusedId(), nID);
+        EXPECT_EQ(recorder.Take(), std::vector<std::string>{std::to_string(nID)}) << "the click";
+        PressKey(VK_RETURN);
+        EXPECT_EQ(recorder.Take(), std::vector<std::string>{std::to_string(nID)});
+        for (int nOther : {IDC_PROGRAMS, IDC_QUITAFTERRUN}) {
+            SCOPED_TRACE("then Enter on " + std::to_string(nOther));
+            FocusOn(nOther);
+            recorder.Take();
+            PressKey(VK_RETURN);
+            EXPECT_EQ(recorder.Take(), std::vector<std::string>{"1"});
+        }
+    }
+}
+
+// After a click on Open... and its dialog the focus is back on Open...,
+// and Enter opens again rather than running the list.
+TEST_F(Keyboard, AfterOpenAndItsDialogEnterPressesOpenAgain) {
+    FocusOn(IDC_PROGRAMS);
+    m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::nullopt, std::nullopt);
+    ClickOn(::GetDlgItem(m_hDialog, IDC_OPEN));
+    ASSERT_TRUE(m_responder.Done());
+    ASSERT_TRUE(BringToFront(m_hDialog));
+    PumpMessages();
+    ASSERT_EQ(FocusedId(), IDC_OPEN);
+    CommandRecorder recorder(m_hDialog);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(recorder.Take(), std::vector<std::string>{std::to_string(IDC_OPEN)});
+    FocusOn(IDC_PROGRAMS);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(recorder.Take(), std::vector<std::string>{"1"});
+}
+
 TEST_F(Keyboard, EscapeAndAltF4QuitTheProgram) {
     for (WORD wKey : {VK_ESCAPE, VK_F4}) {
         SCOPED_TRACE(wKey);

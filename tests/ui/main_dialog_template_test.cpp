@@ -1,6 +1,7 @@
 // The main dialog as it stands on screen: read back from the live window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,67 @@ TEST_F(MainDialogTemplate, ControlsStandInTemplateOrderWithTheirStylesTextsAndRe
             EXPECT_EQ(rcActual.bottom, rcWanted.bottom);
         }
     }
+}
+
+// The scale the dialog is drawn at: the one asked for by the display-scale
+// test that started this process, else whatever the display has.
+TEST_F(MainDialogTemplate, RunsAtTheScaleOfTheDisplay) {
+    char szExpected[16] = {};
+    if (::GetEnvironmentVariableA("QUENZAR_EXPECTED_DPI", szExpected, sizeof szExpected) == 0) {
+        GTEST_SKIP() << "started at the display's own scale";
+    }
+    HDC hdc = ::GetDC(m_hDialog);
+    EXPECT_EQ(::GetDeviceCaps(hdc, LOGPIXELSY), std::atoi(szExpected));
+    ::ReleaseDC(m_hDialog, hdc);
+}
+
+// At any scale the window lies whole on the screen, every control inside
+// the client area, and every text fits its control: nothing is cut.
+TEST_F(MainDialogTemplate, WindowIsWholeAndNoTextIsCut) {
+    RECT rcWindow;
+    ::GetWindowRect(m_hDialog, &rcWindow);
+    EXPECT_GE(rcWindow.left, 0);
+    EXPECT_GE(rcWindow.top, 0);
+    EXPECT_LE(rcWindow.right, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(rcWindow.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+
+    RECT rcClient;
+    ::GetClientRect(m_hDialog, &rcClient);
+    HDC hdc = ::GetDC(m_hDialog);
+    HGDIOBJ hOldFont =
+        ::SelectObject(hdc, reinterpret_cast<HFONT>(::SendMessageA(m_hDialog, WM_GETFONT, 0, 0)));
+    // A check box's text starts after its box and a gap.
+    RECT rcCheckBox = PixelsOf(m_hDialog, {0, 0, 12, 0});
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE("control " + std::to_string(row.nID));
+        HWND hControl = ::GetDlgItem(m_hDialog, row.nID);
+        RECT rc = ClientRectOf(m_hDialog, hControl);
+        EXPECT_GE(rc.left, 0);
+        EXPECT_GE(rc.top, 0);
+        EXPECT_LE(rc.right, rcClient.right);
+        EXPECT_LE(rc.bottom, rcClient.bottom);
+        std::string text;
+        for (const char* p = row.pszText; *p != '\0'; ++p) {
+            if (*p != '&') {
+                text += *p;
+            }
+        }
+        if (text.empty() || row.nID == IDC_APPICON) {
+            continue;
+        }
+        SIZE size = {};
+        ::GetTextExtentPoint32A(hdc, text.c_str(), static_cast<int>(text.size()), &size);
+        int nRoom = rc.right - rc.left;
+        if (row.nID == IDC_QUITAFTERRUN) {
+            nRoom -= rcCheckBox.right;
+        } else if (std::string(row.pszClass) == "Button") {
+            nRoom -= 2 * ::GetSystemMetrics(SM_CXEDGE) + 2; // the button's edge and focus frame
+        }
+        EXPECT_LE(size.cx, nRoom) << '"' << text << "\" is " << size.cx << " pixels wide";
+        EXPECT_LE(size.cy, rc.bottom - rc.top) << '"' << text << '"';
+    }
+    ::SelectObject(hdc, hOldFont);
+    ::ReleaseDC(m_hDialog, hdc);
 }
 
 TEST_F(MainDialogTemplate, ShowsTheProgramIconInTheCornerAndOnTheWindowClass) {

@@ -17,7 +17,8 @@ using namespace testing_support;
 
 namespace {
 
-const char kProgramsPattern[] = "*.exe;*.com;*.pif;*.bat";
+// The Add dialog opens with an empty name field.
+const char kNoInitialName[] = "";
 
 // The path as Add and drops put it in: A to Z lowered, nothing else.
 std::string AsciiLowered(std::string text) {
@@ -63,7 +64,7 @@ TEST_F(NamesInAnyScript, AddAndSaveAsTakeSuchNamesWhole) {
     const std::string program = folder + "\\инструмент.exe";
     ASSERT_TRUE(WriteFileBytes(program, ""));
     SetList(m_dlg, {}, 0);
-    m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::string(kProgramsPattern), program);
+    m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::string(kNoInitialName), program);
     m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
     ASSERT_TRUE(m_responder.Done());
     const std::string entry = AsciiLowered(program);

@@ -43,9 +43,10 @@ TEST(LaunchLog, BlocksAreWrittenWholeWithCrLfLineEnds) {
         kLong +
         ", Return value is : 33 (OK if above 32)\r\n\r\n"
         "Launching : , Return value is : 2 (OK if above 32)\r\n\r\n";
-    EXPECT_EQ(ReadExistingFile(path), expected);
+    const std::string log = ReadExistingFile(path);
+    EXPECT_EQ(log, expected);
     // The first block is 73 bytes.
-    EXPECT_EQ(expected.find("Launching : %s"), 73u);
+    EXPECT_EQ(log.find("Launching : %s"), 73u);
 }
 
 TEST(LaunchLog, IsCreatedAnewAndRefusedWhenReadOnly) {

@@ -3,9 +3,8 @@
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
 #include "framework/cwinapp.h"
+#include "launcher/launch_entry.h"
 #include "launcher/launch_log.h"
-#include "launcher/resolve_command.h"
-#include "platform/win_exec.h"
 #include "resource.h"
 
 #include <memory>
@@ -27,10 +26,8 @@ void CLauncherDlg::OnRun() {
     CListBox list = ProgramList();
     int nCount = list.GetCount();
     for (int i = 0; i < nCount; ++i) {
-        CString strCommand = list.GetText(i);
-        ResolveCommand(strCommand);
-        UINT nValue = platform::WinExec(strCommand, SW_SHOWMINNOACTIVE);
-        pLog->WriteBlock(strCommand, nValue);
+        LaunchResult result = LaunchEntry(list.GetText(i));
+        pLog->WriteBlock(result.strStarted, result.nValue);
     }
     pLog->Close();
 

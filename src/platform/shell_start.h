@@ -1,0 +1,22 @@
+// Starting a file or folder as the shell starts it on a double-click: the
+// program registered for its type, a shortcut's target, a folder's window.
+// shell32 (and ole32, which the shell's handlers need) are loaded at the first
+// start, not at the program's start.
+#pragma once
+
+#include <windows.h>
+
+namespace platform {
+
+// The value for "no program is registered for this file" (SE_ERR_NOASSOC).
+inline constexpr UINT kNoAssociation = 31;
+
+// Starts the file or folder pszFile with its default verb, handing nCmdShow on
+// to the started program, and returns once the start is made, without waiting
+// for the started program. The shell asks nothing ("Open with") and shows no
+// error box. Answers the shell's value: above 32 when it started; else an
+// error value not above 32, such as kNoAssociation for a type nobody
+// registered or 2 for a missing file.
+UINT ShellStart(const char* pszFile, UINT nCmdShow);
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#include "support/document_types.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <utility>
+
+namespace testing_support {
+
+namespace {
+
+// Writes the default value of the key under HKEY_CLASSES_ROOT, creating it.
+bool SetDefaultValue(const std::string& key, const std::string& value) {
+    HKEY hKey = nullptr;
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE, nullptr, &hKey, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    LONG result =
+        RegSetValueExA(hKey, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(hKey);
+    return result == ERROR_SUCCESS;
+}
+
+// The text in UTF-16, ended by its NUL.
+std::wstring Wide(const std::string& text) {
+    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+    return wide;
+}
+
+} // namespace
+
+RegisteredType::RegisteredType(std::string extension, const std::string& openCommand)
+    : m_extension(std::move(extension)), m_typeName("Quenzar.TestDocument" + m_extension) {
+    SetDefaultValue(m_extension, m_typeName);
+    SetDefaultValue(m_typeName + "\\shell\\open\\command", openCommand);
+}
+
+RegisteredType::~RegisteredType() {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, m_typeName.c_str());
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, m_extension.c_str());
+}
+
+WinIniOpener::WinIniOpener(std::string key, const std::string& value) : m_key(std::move(key)) {
+    WriteProfileStringA("Extensions", m_key.c_str(), value.c_str());
+}
+
+WinIniOpener::~WinIniOpener() {
+    WriteProfileStringA("Extensions", m_key.c_str(), nullptr);
+}
+
+bool MakeShortcut(const std::string& path, const std::string& target, const std::string& arguments,
+                  const std::string& folder, int showCommand) {
+    HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkA* link = nullptr;
+    bool saved = false;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&link)))) {
+        link->SetPath(target.c_str());
+        link->SetArguments(arguments.c_str());
+        link->SetWorkingDirectory(folder.c_str());
+        link->SetShowCmd(showCommand);
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            saved = SUCCEEDED(file->Save(Wide(path).c_str(), TRUE));
+            file->Release();
+        }
+        link->Release();
+    }
+    if (SUCCEEDED(init)) {
+        CoUninitialize();
+    }
+    return saved;
+}
+
+} // namespace testing_support
