@@ -52,6 +52,21 @@ HWND WaitForProgramWindow(const std::string& exe) {
     return search.found;
 }
 
+// Opens the list as the shell's start command does and waits for the main
+// dialog of the program file that opened it; null when none came.
+HWND StartThroughTheShell(const std::string& list, const std::string& exe) {
+    char system[MAX_PATH] = "";
+    GetSystemDirectoryA(system, MAX_PATH);
+    ProcessDriver shell;
+    DWORD exitCode = 1;
+    if (!shell.Start(std::string(system) + "\\cmd.exe", "/c start \"\" \"" + list + "\"") ||
+        !shell.WaitForExit(exitCode)) {
+        ADD_FAILURE() << "the shell's start of " << list << " did not run";
+        return nullptr;
+    }
+    return WaitForProgramWindow(exe);
+}
+
 // Closes the window and waits for its process to end.
 void CloseAndWait(HWND window) {
     DWORD processId = 0;
@@ -73,13 +88,7 @@ TEST_F(ShellOpen, StartOfAListFileOpensTheInstalledProgram) {
 
     const std::string list = m_dir.File("my start-up list.qzr");
     WriteTestFile(list, "c:\\windows\\notepad.exe\nc:\\windows\\win.ini\n");
-    char system[MAX_PATH] = "";
-    GetSystemDirectoryA(system, MAX_PATH);
-    ProcessDriver shell;
-    ASSERT_TRUE(shell.Start(std::string(system) + "\\cmd.exe", "/c start \"\" \"" + list + "\""));
-    DWORD exitCode = 1;
-    ASSERT_TRUE(shell.WaitForExit(exitCode));
-    HWND window = WaitForProgramWindow(exe);
+    HWND window = StartThroughTheShell(list, exe);
     ASSERT_NE(nullptr, window) << "start did not open the list in " << exe;
     EXPECT_EQ((std::vector<std::string>{"c:\\windows\\notepad.exe", "c:\\windows\\win.ini"}),
               ListBoxEntries(GetDlgItem(window, IDC_PROGRAMS)));
@@ -106,13 +115,7 @@ TEST_F(ShellOpen, AnInstallIntoAFolderOfAnyScriptOpensListsOfAnyScript) {
     const std::string list = m_dir.File("список λίστα 一覧 \xF0\x9F\x93\x8B.qzr");
     const std::vector<std::string> entries = {"c:\\Документы\\Отчёт.txt", "c:\\文書\\報告.txt"};
     WriteTestFile(list, entries[0] + "\n" + entries[1] + "\n");
-    char system[MAX_PATH] = "";
-    GetSystemDirectoryA(system, MAX_PATH);
-    ProcessDriver shell;
-    ASSERT_TRUE(shell.Start(std::string(system) + "\\cmd.exe", "/c start \"\" \"" + list + "\""));
-    DWORD exitCode = 1;
-    ASSERT_TRUE(shell.WaitForExit(exitCode));
-    HWND window = WaitForProgramWindow(exe);
+    HWND window = StartThroughTheShell(list, exe);
     ASSERT_NE(nullptr, window) << "start did not open the list in " << exe;
     EXPECT_EQ(entries, ListBoxEntries(GetDlgItem(window, IDC_PROGRAMS)));
     CloseAndWait(window);

@@ -8,13 +8,14 @@
 
 namespace testing_support {
 
-HDROP MakeDrop(const std::vector<std::string>& paths, POINT point) {
-    // The names, then the NUL that ends the list and one more, so that a
-    // reader looking past an empty list still reads a NUL.
-    size_t nBytes = sizeof(DROPFILES) + 2;
-    for (const std::string& path : paths) {
-        nBytes += path.size() + 1;
-    }
+namespace {
+
+// A drop block: the header, then the names as they stand in `names` (each
+// ended by a NUL, and the NUL that ends the list).
+HDROP MakeDropBlock(const void* names, size_t nNameBytes, POINT point, BOOL bWide) {
+    // One more NUL after the names, so that a reader looking past an empty
+    // list still reads a NUL.
+    size_t nBytes = sizeof(DROPFILES) + nNameBytes + (bWide ? sizeof(wchar_t) : 1);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nBytes);
     if (memory == nullptr) {
         return nullptr;
@@ -24,14 +25,21 @@ HDROP MakeDrop(const std::vector<std::string>& paths, POINT point) {
     header->pFiles = sizeof(DROPFILES);
     header->pt = point;
     header->fNC = FALSE;
-    header->fWide = FALSE;
-    char* name = block + sizeof(DROPFILES);
-    for (const std::string& path : paths) {
-        std::memcpy(name, path.c_str(), path.size() + 1);
-        name += path.size() + 1;
-    }
+    header->fWide = bWide;
+    std::memcpy(block + sizeof(DROPFILES), names, nNameBytes);
     GlobalUnlock(memory);
     return static_cast<HDROP>(memory);
+}
+
+} // namespace
+
+HDROP MakeDrop(const std::vector<std::string>& paths, POINT point) {
+    std::string names;
+    for (const std::string& path : paths) {
+        names += path + '\0';
+    }
+    names += '\0';
+    return MakeDropBlock(names.data(), names.size(), point, FALSE);
 }
 
 HDROP MakeWideDrop(const std::vector<std::string>& paths) {
@@ -40,19 +48,7 @@ HDROP MakeWideDrop(const std::vector<std::string>& paths) {
         names += ToWide(path) + L'\0';
     }
     names += L'\0';
-    size_t nBytes = sizeof(DROPFILES) + (names.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nBytes);
-    if (memory == nullptr) {
-        return nullptr;
-    }
-    auto* block = static_cast<char*>(GlobalLock(memory));
-    auto* header = reinterpret_cast<DROPFILES*>(block);
-    header->pFiles = sizeof(DROPFILES);
-    header->pt = {10, 10};
-    header->fWide = TRUE;
-    std::memcpy(block + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
+    return MakeDropBlock(names.data(), names.size() * sizeof(wchar_t), {10, 10}, TRUE);
 }
 
 void DropFiles(HWND window, const std::vector<std::string>& paths) {
