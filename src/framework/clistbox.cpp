@@ -1,5 +1,8 @@
 #include "framework/clistbox.h"
 
+#include "platform/code_pages.h"
+
+#include <string>
 #include <vector>
 
 int CListBox::GetCount() const {
@@ -51,13 +54,8 @@ CString CListBox::GetText(int nIndex) const {
     if (nCopied <= 0) {
         return text;
     }
-    int nBytes =
-        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, nullptr, 0, nullptr, nullptr);
-    if (nBytes > 0) {
-        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), nCopied, text.GetBuffer(nBytes), nBytes,
-                              nullptr, nullptr);
-        text.ReleaseBuffer(nBytes);
-    }
+    std::string bytes = platform::FromWide(wide.data(), static_cast<size_t>(nCopied));
+    text = CString(bytes.data(), static_cast<int>(bytes.size()));
     return text;
 }
 
