@@ -94,6 +94,18 @@ protected:
                             &ignored);
     }
 
+    // Deletes the first entry, which marks the list changed, and presses Quit:
+    // answers the save prompt that Quit then shows (null when none came).
+    HWND DeleteFirstEntryAndQuit() const {
+        SendMessageA(m_program.Control(IDC_PROGRAMS), LB_SETCURSEL, 0, 0);
+        m_program.PressButton(IDC_DELETE);
+        if (!WaitUntilPainted(m_program.Window(), 5000)) {
+            return nullptr;
+        }
+        m_program.PressButton(IDCANCEL);
+        return m_program.WaitForBox();
+    }
+
     // The recorder's starts once it has logged n of them (or the time is up).
     std::vector<RecordedStart> WaitForStarts(size_t n) const {
         std::vector<RecordedStart> starts;

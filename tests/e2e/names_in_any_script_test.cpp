@@ -102,11 +102,7 @@ TEST_F(NamesInAnyScript, AListOfSuchANameOpensFromTheCommandLineAndWithRun) {
     EXPECT_EQ(WideEntries(m_program.Control(IDC_PROGRAMS)),
               (std::vector<std::wstring>{Wide(entries[0]), Wide(entries[1])}));
     // Changed, the list is named by its path in the save prompt's caption.
-    SendMessageA(m_program.Control(IDC_PROGRAMS), LB_SETCURSEL, 0, 0);
-    m_program.PressButton(IDC_DELETE);
-    ASSERT_TRUE(WaitUntilPainted(m_program.Window(), 5000));
-    m_program.PressButton(IDCANCEL);
-    HWND prompt = m_program.WaitForBox();
+    HWND prompt = DeleteFirstEntryAndQuit();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(Wide(WindowText(prompt)), Wide(list));
     m_program.AnswerBox(prompt, IDNO);

@@ -174,11 +174,7 @@ TEST_F(RunSwitch, ARelativeListPathIsNamedByItsFullPath) {
             ExpectRan(entries);
         }
         // Deleting an entry changes the list, so Quit asks under the list's name.
-        SendMessageA(m_program.Control(IDC_PROGRAMS), LB_SETCURSEL, 0, 0);
-        m_program.PressButton(IDC_DELETE);
-        ASSERT_TRUE(WaitUntilPainted(m_program.Window(), 5000));
-        m_program.PressButton(IDCANCEL);
-        HWND prompt = m_program.WaitForBox();
+        HWND prompt = DeleteFirstEntryAndQuit();
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(WindowText(prompt), full);
         EXPECT_EQ(WindowText(GetDlgItem(prompt, 0xFFFF)),
