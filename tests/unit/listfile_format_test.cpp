@@ -1,6 +1,7 @@
 // The launch-list file layout, byte for byte: what the writer produces and
 // what the reader makes of files written by us or by text editors.
 #include "support/test_paths.h"
+#include "unit/list_file_cases.h"
 #include "listfile/atomic_save.h"
 #include "listfile/listfile_reader.h"
 
@@ -11,21 +12,15 @@
 
 namespace {
 
+using list_file_cases::Entries;
+using list_file_cases::ReadCase;
+using list_file_cases::ToStrings;
 using testing_support::Hex;
-using Entries = std::vector<std::string>;
 
 std::vector<CString> ToCStrings(const Entries& entries) {
     std::vector<CString> result;
     for (const std::string& entry : entries) {
         result.emplace_back(entry.data(), static_cast<int>(entry.size()));
-    }
-    return result;
-}
-
-Entries ToStrings(const std::vector<CString>& entries) {
-    Entries result;
-    for (const CString& entry : entries) {
-        result.push_back(entry.str());
     }
     return result;
 }
@@ -67,12 +62,6 @@ TEST(ListFileFormat, SaveWritesExactBytesAndLoadGivesTheEntriesBack) {
     }
 }
 
-struct ReadCase {
-    const char* name;
-    std::string bytes;
-    Entries entries;
-};
-
 // Files the writer never makes but editors and other programs do.
 std::vector<ReadCase> ForeignFileCases() {
     const std::string longLine(1000, 'L');
@@ -105,13 +94,7 @@ std::vector<ReadCase> ForeignFileCases() {
 }
 
 TEST(ListFileFormat, ReaderFollowsTheTextRules) {
-    testing_support::TempDir dir;
-    for (const ReadCase& c : ForeignFileCases()) {
-        SCOPED_TRACE(c.name);
-        std::string path = dir.File("foreign.txt");
-        testing_support::WriteTestFile(path, c.bytes);
-        EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries) << Hex(c.bytes);
-    }
+    list_file_cases::ExpectEachLoads(ForeignFileCases());
 }
 
 TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {

@@ -2,6 +2,7 @@
 // stands, a UTF-8 byte order mark is dropped, and lines of older files
 // written in an 8-bit code page are read in the system's 8-bit code page.
 #include "support/test_paths.h"
+#include "unit/list_file_cases.h"
 #include "listfile/atomic_save.h"
 #include "listfile/list_text.h"
 #include "listfile/listfile_reader.h"
@@ -14,16 +15,10 @@
 
 namespace {
 
+using list_file_cases::Entries;
+using list_file_cases::ReadCase;
+using list_file_cases::ToStrings;
 using testing_support::Hex;
-using Entries = std::vector<std::string>;
-
-Entries ToStrings(const std::vector<CString>& entries) {
-    Entries result;
-    for (const CString& entry : entries) {
-        result.push_back(entry.str());
-    }
-    return result;
-}
 
 // The program runs with UTF-8 as its code page (its manifest says so), and
 // the test program carries the same manifest.
@@ -34,12 +29,6 @@ TEST(ListFileText, TheProgramsCodePageIsUtf8AndTheSystemsOlderOneIsWestern) {
     EXPECT_EQ(platform::LegacyAnsiCodePage(), 1252u);
 }
 
-struct FileCase {
-    const char* name;
-    std::string bytes;
-    Entries entries;
-};
-
 // Names of many scripts, in UTF-8: Cyrillic, Greek, CJK and an emoji (four
 // bytes, a pair of UTF-16 units).
 const std::string kCyrillic = "c:\\Программы\\Редактор.exe";
@@ -47,7 +36,7 @@ const std::string kGreek = "c:\\Εφαρμογές\\Πρόγραμμα.exe";
 const std::string kCjk = "c:\\程序\\エディタ\\편집기.exe";
 const std::string kEmoji = "c:\\Tools \xF0\x9F\x9A\x80\\go.exe";
 
-std::vector<FileCase> FileCases() {
+std::vector<ReadCase> FileCases() {
     return {
         {"UTF-8 of many scripts",
          kCyrillic + "\n" + kGreek + "\r\n" + kCjk + "\n" + kEmoji + "\n",
@@ -96,13 +85,7 @@ std::vector<FileCase> FileCases() {
 }
 
 TEST(ListFileText, FilesOfEachKindLoadAsUtf8Entries) {
-    testing_support::TempDir dir;
-    for (const FileCase& c : FileCases()) {
-        SCOPED_TRACE(c.name);
-        std::string path = dir.File("list.qzr");
-        testing_support::WriteTestFile(path, c.bytes);
-        EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries) << Hex(c.bytes);
-    }
+    list_file_cases::ExpectEachLoads(FileCases());
 }
 
 // Save as writes UTF-8 without a byte order mark: a file of valid UTF-8

@@ -1,0 +1,45 @@
+// What the launch-list file tests share: entries as plain strings, and a
+// table of files given by their bytes with the entries each loads as.
+#pragma once
+
+#include "framework/cstring.h"
+#include "listfile/listfile_reader.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace list_file_cases {
+
+using Entries = std::vector<std::string>;
+
+inline Entries ToStrings(const std::vector<CString>& entries) {
+    Entries result;
+    for (const CString& entry : entries) {
+        result.push_back(entry.str());
+    }
+    return result;
+}
+
+// A file of exactly these bytes and the entries it loads as.
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    Entries entries;
+};
+
+// Writes each case's bytes to a file and checks what the reader makes of it.
+inline void ExpectEachLoads(const std::vector<ReadCase>& cases) {
+    testing_support::TempDir dir;
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.File("list.qzr");
+        testing_support::WriteTestFile(path, c.bytes);
+        EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries)
+            << testing_support::Hex(c.bytes);
+    }
+}
+
+} // namespace list_file_cases
