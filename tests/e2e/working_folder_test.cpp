@@ -12,15 +12,6 @@
 namespace testing_support {
 namespace {
 
-std::string Lowered(std::string text) {
-    for (char& ch : text) {
-        if (ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 class WorkingFolder : public LaunchFixture {
 protected:
     void SetUp() override {
@@ -103,7 +94,7 @@ TEST_F(WorkingFolder, EachStartWorksInItsOwnFolderAndNotTheLaunchersCurrentOne) 
         const RecordedStart* start = StartOf(starts, row.tag);
         ASSERT_NE(start, nullptr) << row.tag;
         // An opener's path from WIN.INI is lowered, and with it its folder.
-        EXPECT_EQ(Lowered(start->folder), Lowered(row.folder)) << start->commandLine;
+        EXPECT_EQ(AsciiLowered(start->folder), AsciiLowered(row.folder)) << start->commandLine;
     }
     // The log's form is unchanged: the command lines started.
     const std::string log = ReadExistingFile(LogPath());

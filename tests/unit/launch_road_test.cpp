@@ -18,15 +18,6 @@ using namespace testing_support;
 
 namespace {
 
-std::string LowerAscii(std::string text) {
-    for (char& ch : text) {
-        if (ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 const char* RoadName(LaunchRoad road) {
     switch (road) {
     case LaunchRoad::Program:
@@ -164,9 +155,9 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
         {"WIN.INI opener of a document whose folder is missing: the opener's folder",
          goneDocument,
          toolOpener.c_str(),
-         {"winexec 7 \"" + LowerAscii(tool) + "\" /v " + goneDocument + " in " +
-          LowerAscii(programs)},
-         "\"" + LowerAscii(tool) + "\" /v " + goneDocument,
+         {"winexec 7 \"" + AsciiLowered(tool) + "\" /v " + goneDocument + " in " +
+          AsciiLowered(programs)},
+         "\"" + AsciiLowered(tool) + "\" /v " + goneDocument,
          33},
         {"type nobody registered: the shell, then notepad",
          plain,
