@@ -62,8 +62,9 @@ CString FilePart(const CString& strName) {
 BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName) {
     CString strDefExt = LoadResourceString(IDS_DEFEXT);
     // No parent: the dialog's owner is the application's main window.
-    CFileDialog dlg(bOpenFileDialog, strDefExt, strFileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                    m_strFilter);
+    // Browsing leaves the program's current folder where it was.
+    CFileDialog dlg(bOpenFileDialog, strDefExt, strFileName,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR, m_strFilter);
     if (dlg.DoModal() != IDOK) {
         return FALSE;
     }

@@ -10,11 +10,12 @@ struct LaunchResult {
     UINT nValue = 0;    // above 32 when it started, else the error value
 };
 
-// The two ways of starting; tests may stand in for either where a real start
-// is not wanted.
+// The two ways of starting, each given the working folder of the start
+// (null for none); tests may stand in for either where a real start is not
+// wanted.
 struct LaunchServices {
-    UINT (*pfnWinExec)(const char* pszCommandLine, UINT nCmdShow);
-    UINT (*pfnShellStart)(const char* pszFile, UINT nCmdShow);
+    UINT (*pfnWinExec)(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory);
+    UINT (*pfnShellStart)(const char* pszFile, UINT nCmdShow, const char* pszDirectory);
 };
 
 // The system's starts: platform::WinExec and platform::ShellStart.
@@ -23,5 +24,8 @@ LaunchServices SystemLaunchServices();
 // Starts the entry: a program, or a document through its WIN.INI opener,
 // with WinExec; an existing file or folder through the shell; a document
 // nobody opens, or one the shell knows no program for, with notepad.exe.
+// A program works in its own folder, a document's opener in the document's
+// folder (when that exists, else in the opener's own), and the shell is
+// handed the folder of the entry; where none is found, the launcher's own.
 LaunchResult LaunchEntry(const CString& strEntry,
                          const LaunchServices& services = SystemLaunchServices());

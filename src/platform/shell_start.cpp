@@ -43,7 +43,7 @@ UINT FailureValue(UINT nShellValue, DWORD dwError) {
 
 } // namespace
 
-UINT ShellStart(const char* pszFile, UINT nCmdShow) {
+UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory) {
     static const ShellExecuteExFunction pfn =
         LoadSystemFunction<ShellExecuteExFunction>("shell32.dll", "ShellExecuteExA");
     if (pfn == nullptr) {
@@ -57,6 +57,7 @@ UINT ShellStart(const char* pszFile, UINT nCmdShow) {
     // returns, so nothing of it is left running on this thread.
     info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
     info.lpFile = pszFile;
+    info.lpDirectory = pszDirectory != nullptr && *pszDirectory != '\0' ? pszDirectory : nullptr;
     info.nShow = static_cast<int>(nCmdShow);
     BOOL bStarted = pfn(&info);
     UINT nValue = static_cast<UINT>(reinterpret_cast<UINT_PTR>(info.hInstApp));

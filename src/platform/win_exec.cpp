@@ -19,7 +19,7 @@ bool IsBlank(const char* pszText) {
 
 } // namespace
 
-UINT WinExec(const char* pszCommandLine, UINT nCmdShow) {
+UINT WinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory) {
     if (pszCommandLine == nullptr || IsBlank(pszCommandLine)) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -31,8 +31,10 @@ UINT WinExec(const char* pszCommandLine, UINT nCmdShow) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(nCmdShow);
     PROCESS_INFORMATION info{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &info)) {
+    const char* pszFolder =
+        pszDirectory != nullptr && *pszDirectory != '\0' ? pszDirectory : nullptr;
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          pszFolder, &startup, &info)) {
         DWORD dwError = ::GetLastError();
         return dwError != ERROR_SUCCESS && dwError < 32 ? static_cast<UINT>(dwError) : kBadFormat;
     }

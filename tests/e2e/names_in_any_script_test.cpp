@@ -120,6 +120,40 @@ TEST_F(NamesInAnyScript, AListOfSuchANameOpensFromTheCommandLineAndWithRun) {
     EXPECT_EQ(ReadExistingFile(ScriptLog()), LogOfStarts(entries));
 }
 
+// A list saved by Notepad as "Unicode": UTF-16 little-endian after its byte
+// order mark FF FE, CR LF between the lines and none after the last one.
+TEST_F(NamesInAnyScript, AListSavedAsUnicodeByNotepadOpensAndRuns) {
+    const std::vector<std::wstring> lines = {L"\"" + Wide(m_scriptRecorder) + L"\" 文件 Ωμέγα.exe",
+                                             L"\"" + Wide(m_scriptRecorder) + L"\" 한글.exe"};
+    std::wstring text;
+    for (const std::wstring& line : lines) {
+        text += (text.empty() ? L"" : L"\r\n") + line;
+    }
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    const std::string list = m_dir.File("unicode.qzr");
+    WriteTestFile(list, bytes);
+
+    ASSERT_TRUE(m_program.Start(m_scriptApp, "\"" + list + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    EXPECT_EQ(WideEntries(m_program.Control(IDC_PROGRAMS)), lines);
+    PressRun();
+    std::vector<RecordedStart> starts = WaitForStarts(lines.size());
+    ASSERT_EQ(starts.size(), lines.size());
+    EXPECT_EQ(Wide(starts[0].commandLine), lines[0]);
+    EXPECT_EQ(Wide(starts[1].commandLine), lines[1]);
+    // Both ran as the recorder in its own folder, and the log is UTF-8.
+    EXPECT_EQ(Wide(starts[0].program), Wide(m_scriptRecorder));
+    EXPECT_EQ(Wide(starts[1].folder), Wide(m_scriptDir));
+    EXPECT_EQ(ReadExistingFile(ScriptLog()),
+              LogOfStarts({"\"" + m_scriptRecorder + "\" 文件 Ωμέγα.exe",
+                           "\"" + m_scriptRecorder + "\" 한글.exe"}));
+    QuitCleanly();
+}
+
 TEST_F(NamesInAnyScript, ErrorBoxAndShellEntriesCarryTheNameWhole) {
     const std::string missing = m_dir.File("нет 없음 \xF0\x9F\x91\xBB.qzr");
     ASSERT_TRUE(m_program.Start(m_scriptApp, "\"" + missing + "\""));

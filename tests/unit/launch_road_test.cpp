@@ -96,17 +96,24 @@ TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
 }
 
 // The shell's real answers, with WinExec stood in for so that the default
-// viewer is never really started here.
+// viewer is never really started here. Each call is recorded with the
+// working folder it was handed ("-" for none).
 std::vector<std::string> g_calls;
 
-UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow) {
-    g_calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine);
+std::string FolderText(const char* pszDirectory) {
+    return pszDirectory != nullptr ? pszDirectory : "-";
+}
+
+UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory) {
+    g_calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine + " in " +
+                      FolderText(pszDirectory));
     return 33;
 }
 
-UINT RecordedShellStart(const char* pszFile, UINT nCmdShow) {
-    g_calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile);
-    return platform::ShellStart(pszFile, nCmdShow);
+UINT RecordedShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory) {
+    g_calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile + " in " +
+                      FolderText(pszDirectory));
+    return platform::ShellStart(pszFile, nCmdShow, pszDirectory);
 }
 
 TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
@@ -123,27 +130,77 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
         std::string started;
         UINT value;
     };
+    // Where each start works: a program in its own folder, a document's
+    // opener in the document's folder, else in the opener's own, and the
+    // shell is handed the entry's folder.
+    const std::string dir = m_dir.Path();
+    const std::string programs = Path("My Programs");
+    const std::string goneDocument = Path("gonefolder\\gone.qzt");
+    const std::string toolOpener = "\"" + tool + "\" /v ^.qzt";
+    char system[MAX_PATH] = "";
+    GetSystemDirectoryA(system, MAX_PATH);
     const Row kRows[] = {
-        {"registered type: the shell", report, nullptr, {"shell 7 " + report}, report, 33},
+        {"registered type: the shell",
+         report,
+         nullptr,
+         {"shell 7 " + report + " in " + dir},
+         report,
+         33},
         {"WIN.INI opener wins over the registry",
          report,
          "viewer.exe ^.qzt",
-         {"winexec 7 viewer.exe \"" + report + "\""},
+         {"winexec 7 viewer.exe \"" + report + "\" in " + dir},
          "viewer.exe \"" + report + "\"",
+         33},
+        {"WIN.INI opener of a document whose folder is missing: the opener's folder",
+         goneDocument,
+         toolOpener.c_str(),
+         {"winexec 7 \"" + AsciiLowered(tool) + "\" /v " + goneDocument + " in " +
+          AsciiLowered(programs)},
+         "\"" + AsciiLowered(tool) + "\" /v " + goneDocument,
          33},
         {"type nobody registered: the shell, then notepad",
          plain,
          nullptr,
-         {"shell 7 " + plain, "winexec 7 notepad.exe " + plain},
+         {"shell 7 " + plain + " in " + dir, "winexec 7 notepad.exe " + plain + " in " + dir},
          "notepad.exe " + plain,
          33},
         {"missing document: notepad",
          Path("gone.qzt"),
          nullptr,
-         {"winexec 7 notepad.exe " + Path("gone.qzt")},
+         {"winexec 7 notepad.exe " + Path("gone.qzt") + " in " + dir},
          "notepad.exe " + Path("gone.qzt"),
          33},
-        {"program", tool, nullptr, {"winexec 7 \"" + tool + "\""}, "\"" + tool + "\"", 33},
+        {"missing document in a missing folder: notepad's folder",
+         goneDocument,
+         nullptr,
+         {"winexec 7 notepad.exe " + goneDocument + " in " + system},
+         "notepad.exe " + goneDocument,
+         33},
+        {"program",
+         tool,
+         nullptr,
+         {"winexec 7 \"" + tool + "\" in " + programs},
+         "\"" + tool + "\"",
+         33},
+        {"quoted program and arguments",
+         "\"" + tool + "\" x.exe",
+         nullptr,
+         {"winexec 7 \"" + tool + "\" x.exe in " + programs},
+         "\"" + tool + "\" x.exe",
+         33},
+        {"unquoted, the first word names the program Windows starts: My.exe",
+         tool + " x.exe",
+         nullptr,
+         {"winexec 7 " + tool + " x.exe in " + dir},
+         tool + " x.exe",
+         33},
+        {"missing program: no folder",
+         Path("gone tool.exe"),
+         nullptr,
+         {"winexec 7 " + Path("gone tool.exe") + " in -"},
+         Path("gone tool.exe"),
+         33},
     };
     const LaunchServices services{RecordedWinExec, RecordedShellStart};
     for (const Row& row : kRows) {
