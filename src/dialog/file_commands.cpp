@@ -59,11 +59,11 @@ CString FilePart(const CString& strName) {
 
 } // namespace
 
-BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName) {
+BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName, DWORD dwFlags) {
     CString strDefExt = LoadResourceString(IDS_DEFEXT);
     // No parent: the dialog's owner is the application's main window.
-    CFileDialog dlg(bOpenFileDialog, strDefExt, strFileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                    m_strFilter);
+    CFileDialog dlg(bOpenFileDialog, strDefExt, strFileName,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | dwFlags, m_strFilter);
     if (dlg.DoModal() != IDOK) {
         return FALSE;
     }
