@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 namespace testing_support {
@@ -494,32 +495,38 @@ void BoxResponder::Fail(const std::string& what) {
 
 namespace {
 
-FileDialogFlagsSpy* g_flagsSpy = nullptr;
+FileDialogSpy* g_fileDialogSpy = nullptr;
 
 } // namespace
 
-FileDialogFlagsSpy::FileDialogFlagsSpy() {
-    g_flagsSpy = this;
+FileDialogSpy::FileDialogSpy() {
+    g_fileDialogSpy = this;
     m_hook = SetWindowsHookExA(WH_CALLWNDPROC, HookProc, nullptr, GetCurrentThreadId());
 }
 
-FileDialogFlagsSpy::~FileDialogFlagsSpy() {
+FileDialogSpy::~FileDialogSpy() {
     UnhookWindowsHookEx(m_hook);
-    if (g_flagsSpy == this) {
-        g_flagsSpy = nullptr;
+    if (g_fileDialogSpy == this) {
+        g_fileDialogSpy = nullptr;
     }
 }
 
 // The hook dialog of an Explorer-style file dialog is a child dialog of the
 // file dialog, and its WM_INITDIALOG carries the OPENFILENAME.
-LRESULT CALLBACK FileDialogFlagsSpy::HookProc(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FileDialogSpy::HookProc(int code, WPARAM wParam, LPARAM lParam) {
     const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && g_flagsSpy != nullptr && call->message == WM_INITDIALOG &&
+    if (code == HC_ACTION && g_fileDialogSpy != nullptr && call->message == WM_INITDIALOG &&
         call->lParam != 0 && (GetWindowLongA(call->hwnd, GWL_STYLE) & WS_CHILD) != 0 &&
         FileNameField(GetParent(call->hwnd)) != nullptr) {
         const auto* ofn = reinterpret_cast<const OPENFILENAMEA*>(call->lParam);
         if (ofn->lStructSize == sizeof(OPENFILENAMEA) && ofn->lpfnHook != nullptr) {
-            g_flagsSpy->m_flags.push_back(ofn->Flags);
+            FileDialogRequest request;
+            request.flags = ofn->Flags;
+            for (const char* p = ofn->lpstrFilter; p != nullptr && *p != '\0';
+                 p += std::strlen(p) + 1) {
+                request.filter.push_back(p);
+            }
+            g_fileDialogSpy->m_requests.push_back(request);
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

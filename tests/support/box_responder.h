@@ -128,24 +128,31 @@ private:
 // What a message box, file dialog or other dialog shows, read in this process.
 SeenBox InspectBox(HWND box);
 
-// Records the OPENFILENAME flags that each Explorer-style file dialog of
-// this thread is handed, as its hook dialog receives them with
-// WM_INITDIALOG: what the program asked of the dialog, on every platform.
-class FileDialogFlagsSpy {
-public:
-    FileDialogFlagsSpy();
-    ~FileDialogFlagsSpy();
-    FileDialogFlagsSpy(const FileDialogFlagsSpy&) = delete;
-    FileDialogFlagsSpy& operator=(const FileDialogFlagsSpy&) = delete;
+// What a file dialog was asked for: its OPENFILENAME flags and its filter,
+// as the names and patterns in turn.
+struct FileDialogRequest {
+    DWORD flags = 0;
+    std::vector<std::string> filter;
+};
 
-    // The flags of each dialog, in the order they opened.
-    const std::vector<DWORD>& Flags() const { return m_flags; }
+// Records what each Explorer-style file dialog of this thread is handed, as
+// its hook dialog receives the OPENFILENAME with WM_INITDIALOG: what the
+// program asked of the dialog, on every platform.
+class FileDialogSpy {
+public:
+    FileDialogSpy();
+    ~FileDialogSpy();
+    FileDialogSpy(const FileDialogSpy&) = delete;
+    FileDialogSpy& operator=(const FileDialogSpy&) = delete;
+
+    // Each dialog's request, in the order they opened.
+    const std::vector<FileDialogRequest>& Requests() const { return m_requests; }
 
 private:
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
 
     HHOOK m_hook = nullptr;
-    std::vector<DWORD> m_flags;
+    std::vector<FileDialogRequest> m_requests;
 };
 
 } // namespace testing_support

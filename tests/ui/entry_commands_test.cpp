@@ -253,21 +253,25 @@ TEST_F(EntryCommands, MenuDeleteAsksTheSavePromptAsTheButtonDoes) {
 // Add and shortcuts
 
 // Add asks its dialog not to follow shortcuts (Windows' own dialog hands
-// back the target otherwise), and Open and Save as do not.
+// back the target otherwise) and offers shortcuts among the programs; Open
+// does neither.
 TEST_F(EntryCommands, AddAsksItsDialogForShortcutsThemselves) {
-    FileDialogFlagsSpy spy;
+    FileDialogSpy spy;
     m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::nullopt, std::nullopt);
     m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
     m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::nullopt, std::nullopt);
     m_responder.RunCommand(m_dlg.m_hWnd, IDC_OPEN);
     ASSERT_TRUE(m_responder.Done());
-    ASSERT_EQ(spy.Flags().size(), 2u);
-    EXPECT_NE(spy.Flags()[0] & OFN_NODEREFERENCELINKS, 0u) << "Add";
-    EXPECT_EQ(spy.Flags()[1] & OFN_NODEREFERENCELINKS, 0u) << "Open";
+    ASSERT_EQ(spy.Requests().size(), 2u);
+    const FileDialogRequest& add = spy.Requests()[0];
+    EXPECT_NE(add.flags & OFN_NODEREFERENCELINKS, 0u);
+    EXPECT_EQ(add.filter, (std::vector<std::string>{"Programs", "*.exe;*.com;*.pif;*.bat;*.lnk",
+                                                    "All Files (*.*)", "*.*"}));
+    EXPECT_EQ(spy.Requests()[1].flags & OFN_NODEREFERENCELINKS, 0u) << "Open";
 }
 
-// A shortcut picked among the programs in the real Add dialog goes into the
-// list as the shortcut's own path.
+// A shortcut picked in the real Add dialog goes into the list as the
+// shortcut's own path.
 TEST_F(EntryCommands, ShortcutPickedAmongTheProgramsGoesInAsTheShortcut) {
     const std::string folder = m_dir.File("Links");
     ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
