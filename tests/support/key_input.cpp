@@ -83,23 +83,11 @@ PumpResult PressKey(WORD key, unsigned modifiers) {
 PumpResult ClickOn(HWND window) {
     RECT rc;
     GetWindowRect(window, &rc);
-    // Absolute mouse coordinates run from 0 to 65535 across the screen.
-    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    auto event = [cx, cy](LONG x, LONG y, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(x, 65535, cx - 1);
-        input.mi.dy = MulDiv(y, 65535, cy - 1);
-        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-        return input;
-    };
     LONG x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
-    // The pointer leaves for the screen's corner afterwards: a control under
-    // it keeps tracking it with timer messages, and the pump would never be
-    // quiet.
-    INPUT inputs[] = {event(x, y, MOUSEEVENTF_MOVE), event(x, y, MOUSEEVENTF_LEFTDOWN),
-                      event(x, y, MOUSEEVENTF_LEFTUP), event(cx - 1, cy - 1, MOUSEEVENTF_MOVE)};
+    INPUT inputs[] = {MouseEvent(x, y, MOUSEEVENTF_MOVE), MouseEvent(x, y, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent(x, y, MOUSEEVENTF_LEFTUP)};
     SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
+    PointerAway();
     return PumpMessages();
 }
 

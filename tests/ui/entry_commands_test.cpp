@@ -15,7 +15,7 @@
 #include "support/popup_menu.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
-#include "ui/dialog_fixture.h"
+#include "ui/list_fixture.h"
 
 using namespace testing_support;
 
@@ -25,34 +25,11 @@ const char kEditCaption[] = "Edit entry";
 const char kEmpty[] = "An entry cannot be empty.";
 const Entries kThree = {"a.exe", "b.exe", "c.exe"};
 
-class EntryCommands : public DialogCommandTest {
+class EntryCommands : public ListCommandTest {
 protected:
-    CListBox List() const { return m_dlg.ProgramList(); }
-
-    void Start(const Entries& entries, int nSelected) {
-        SetList(m_dlg, entries, 0);
-        List().SetCurSel(nSelected);
-    }
-
-    // The focus on the list, the dialog in front, for real key input.
-    void FocusOnList() {
-        ASSERT_TRUE(BringToFront(m_dlg.m_hWnd));
-        ::SendMessageA(m_dlg.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(List().m_hWnd), TRUE);
-        PumpMessages();
-        ASSERT_EQ(::GetFocus(), List().m_hWnd);
-    }
-
     // The text the last box seen showed in its field.
     std::string LastFieldText() const {
         return m_responder.Seen().empty() ? std::string() : m_responder.Seen().back().fieldText;
-    }
-
-    POINT EntryPoint(int i) const {
-        RECT rc;
-        EXPECT_NE(List().GetItemRect(i, &rc), LB_ERR);
-        POINT point = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-        ::ClientToScreen(List().m_hWnd, &point);
-        return point;
     }
 };
 
@@ -134,9 +111,7 @@ TEST_F(EntryCommands, F2WithoutASelectionOrOffTheListOpensNothing) {
     FocusOnList();
     PressKey(VK_F2);
     List().SetCurSel(0);
-    ::SendMessageA(m_dlg.m_hWnd, WM_NEXTDLGCTL,
-                   reinterpret_cast<WPARAM>(::GetDlgItem(m_dlg.m_hWnd, IDC_ADD)), TRUE);
-    PumpMessages();
+    FocusOn(::GetDlgItem(m_dlg.m_hWnd, IDC_ADD));
     PressKey(VK_F2);
     EXPECT_TRUE(m_responder.Seen().empty());
     EXPECT_TRUE(m_responder.Done());
@@ -277,17 +252,13 @@ TEST_F(EntryCommands, ShortcutPickedAmongTheProgramsGoesInAsTheShortcut) {
     ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
     const std::string target = ProgramFile("recorder.exe");
     ASSERT_TRUE(MakeShortcut(folder + "\\Work Tool.lnk", target, "--profile work", folder));
-    std::string lowered = folder + "\\work tool.lnk";
-    for (char& ch : lowered) {
-        if (ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
-    }
+    CString lowered((folder + "\\Work Tool.lnk").c_str());
+    lowered.MakeLowerAscii();
     // The dialog's list shows a shortcut without its extension.
     m_responder.ExpectFilePick(BoxKind::OpenDialog, folder, "Work Tool");
     m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
     ASSERT_TRUE(m_responder.Done());
-    EXPECT_EQ(DialogState(m_dlg), DialogState({lowered}, "New.qzr", 1));
+    EXPECT_EQ(DialogState(m_dlg), DialogState({lowered.str()}, "New.qzr", 1));
 }
 
 } // namespace

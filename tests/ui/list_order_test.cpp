@@ -10,7 +10,7 @@
 #include "support/key_input.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
-#include "ui/dialog_fixture.h"
+#include "ui/list_fixture.h"
 
 using namespace testing_support;
 
@@ -18,33 +18,7 @@ namespace {
 
 const Entries kThree = {"a.exe", "b.exe", "c.exe"};
 
-class ListOrder : public DialogCommandTest {
-protected:
-    CListBox List() const { return m_dlg.ProgramList(); }
-
-    // Sets the list unmodified, with entry nSelected selected (-1: none).
-    void Start(const Entries& entries, int nSelected) {
-        SetList(m_dlg, entries, 0);
-        List().SetCurSel(nSelected);
-    }
-
-    // The focus on the list, the dialog in front, for real key input.
-    void FocusOnList() {
-        ASSERT_TRUE(BringToFront(m_dlg.m_hWnd));
-        ::SendMessageA(m_dlg.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(List().m_hWnd), TRUE);
-        PumpMessages();
-        ASSERT_EQ(::GetFocus(), List().m_hWnd);
-    }
-
-    // The middle of entry i on the screen.
-    POINT EntryPoint(int i) const {
-        RECT rc;
-        EXPECT_NE(List().GetItemRect(i, &rc), LB_ERR);
-        POINT point = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-        ::ClientToScreen(List().m_hWnd, &point);
-        return point;
-    }
-};
+using ListOrder = ListCommandTest;
 
 // The move commands, as the keys and the context menu send them.
 TEST_F(ListOrder, MoveCommandsMoveTheSelectedEntryOnePlaceAndStopAtTheEnds) {
@@ -122,9 +96,7 @@ TEST_F(ListOrder, AltArrowsOnTheListMoveTheSelectedEntryAndMarkTheListChanged) {
 TEST_F(ListOrder, AltArrowsWithTheFocusOffTheListMoveNothing) {
     Start(kThree, 1);
     ASSERT_TRUE(BringToFront(m_dlg.m_hWnd));
-    ::SendMessageA(m_dlg.m_hWnd, WM_NEXTDLGCTL,
-                   reinterpret_cast<WPARAM>(::GetDlgItem(m_dlg.m_hWnd, IDC_QUITAFTERRUN)), TRUE);
-    PumpMessages();
+    FocusOn(::GetDlgItem(m_dlg.m_hWnd, IDC_QUITAFTERRUN));
     PressKey(VK_DOWN, kAlt);
     PressKey(VK_UP, kAlt);
     EXPECT_EQ(DialogState(m_dlg), DialogState(kThree, "New.qzr", 0));
