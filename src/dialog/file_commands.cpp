@@ -81,7 +81,12 @@ BOOL CLauncherDlg::LoadList(CString strPath) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
         return FALSE;
     }
-    if (!ReplaceEntries(ProgramList(), entries)) {
+    BOOL bReplaced;
+    {
+        CDragListBox::CBulkAccess bulk(m_dragList);
+        bReplaced = ReplaceEntries(ProgramList(), entries);
+    }
+    if (!bReplaced) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
         return FALSE;
     }
@@ -97,8 +102,13 @@ SaveResult CLauncherDlg::SaveListAs() {
     if (!PromptFileName(FALSE, strPath)) {
         return SaveResult::Cancelled;
     }
+    std::vector<CString> entries;
+    {
+        CDragListBox::CBulkAccess bulk(m_dragList);
+        entries = ListEntries(ProgramList());
+    }
     try {
-        SaveListFile(strPath, ListEntries(ProgramList()));
+        SaveListFile(strPath, entries);
     } catch (const CFileException&) {
         // The old file, the name and the flag are as they were.
         ErrorBox(MB_ICONHAND, IDS_NOTSAVED, strPath);

@@ -3,7 +3,30 @@
 BOOL CDragListBox::MakeDragList(HWND hWnd) {
     m_hWnd = hWnd;
     m_nDragged = -1;
-    return ::MakeDragList(hWnd);
+    m_pfnListProc = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
+    if (!::MakeDragList(hWnd)) {
+        m_pfnListProc = 0;
+        return FALSE;
+    }
+    m_pfnDragProc = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
+    return TRUE;
+}
+
+CDragListBox::CBulkAccess::CBulkAccess(const CDragListBox& list) {
+    // Only the drag list's own procedure is stepped past, never one put in
+    // front of it since.
+    if (list.m_pfnListProc == 0 || list.m_pfnDragProc == list.m_pfnListProc ||
+        ::GetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC) != list.m_pfnDragProc) {
+        return;
+    }
+    m_hWnd = list.m_hWnd;
+    m_pfnDragProc = ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, list.m_pfnListProc);
+}
+
+CDragListBox::CBulkAccess::~CBulkAccess() {
+    if (m_hWnd != nullptr) {
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, m_pfnDragProc);
+    }
 }
 
 UINT CDragListBox::DragMessage() {

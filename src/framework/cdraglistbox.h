@@ -29,6 +29,23 @@ public:
     };
     DragResult OnDragNotify(const DRAGLISTINFO& info);
 
+    // While it lives, messages to the list go straight to the list box's
+    // own procedure, past the drag list's, which has no part in filling or
+    // reading the list: for large loads and saves. The drag list's
+    // bookkeeping on every message makes each one cost about 20 times the
+    // list box's own under Wine.
+    class CBulkAccess {
+    public:
+        explicit CBulkAccess(const CDragListBox& list);
+        ~CBulkAccess();
+        CBulkAccess(const CBulkAccess&) = delete;
+        CBulkAccess& operator=(const CBulkAccess&) = delete;
+
+    private:
+        HWND m_hWnd = nullptr; // null when nothing was changed
+        LONG_PTR m_pfnDragProc = 0;
+    };
+
 private:
     // The place a drop at this screen point inserts before: an entry's index,
     // the count below the last entry, -1 outside the list.
@@ -37,4 +54,7 @@ private:
     void ShowInsertMark(int nItem) const;
 
     int m_nDragged = -1; // the entry being dragged, -1 between drags
+    // The list box's own procedure and the drag list's in front of it.
+    LONG_PTR m_pfnListProc = 0;
+    LONG_PTR m_pfnDragProc = 0;
 };

@@ -123,10 +123,14 @@ TEST_F(ListOrder, DraggedEntryGoesWhereItIsDropped) {
         {"onto itself: nothing", 2, 2, four, 2, 0},
         {"outside the list: nothing", 0, -2, four, 0, 0},
     };
+    // Loaded from a file, as a user's list is: loading must leave the drag
+    // list in place.
+    const std::string listFile = m_dir.File("four.qzr");
+    WriteTestFile(listFile, "a.exe\nb.exe\nc.exe\nd.exe\n");
     ASSERT_TRUE(BringToFront(m_dlg.m_hWnd));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Start(four, -1);
+        ASSERT_TRUE(m_dlg.LoadList(listFile.c_str()));
         POINT to;
         if (row.onto >= 0) {
             to = EntryPoint(row.onto);
@@ -144,7 +148,7 @@ TEST_F(ListOrder, DraggedEntryGoesWhereItIsDropped) {
             to = {(rcRun.left + rcRun.right) / 2, (rcRun.top + rcRun.bottom) / 2};
         }
         DragMouse(EntryPoint(row.from), to);
-        EXPECT_EQ(DialogState(m_dlg), DialogState(row.after, "New.qzr", row.modified));
+        EXPECT_EQ(DialogState(m_dlg), DialogState(row.after, listFile, row.modified));
         EXPECT_EQ(List().GetCurSel(), row.selection);
     }
     EXPECT_TRUE(m_responder.Done());
