@@ -30,6 +30,20 @@ bool IsBlank(const CString& strText) {
     return true;
 }
 
+// The message for a text that cannot be an entry, or 0 when it can be one:
+// not empty nor blank, and on one line, as the list file holds it. A
+// single-line field takes no line break from the keyboard, but a paste or
+// another program can put one there.
+UINT RefusalOf(const CString& strText) {
+    if (IsBlank(strText)) {
+        return IDS_EMPTYENTRY;
+    }
+    if (strText.Find('\r') >= 0 || strText.Find('\n') >= 0) {
+        return IDS_ENTRYLINEBREAK;
+    }
+    return 0;
+}
+
 } // namespace
 
 CEditEntryDlg::CEditEntryDlg(const CString& strEntry, CWnd* pParentWnd)
@@ -44,13 +58,13 @@ BOOL CEditEntryDlg::OnInitDialog() {
     return CModalDialog::OnInitDialog();
 }
 
-// Takes the text as typed, or says that an entry cannot be empty and keeps
-// the box open.
+// Takes the text as typed, or says why it cannot be an entry and keeps the
+// box open.
 void CEditEntryDlg::OnOK() {
     HWND hField = ::GetDlgItem(m_hWnd, IDC_ENTRYTEXT);
     CString strText = FieldText(hField);
-    if (IsBlank(strText)) {
-        MessageBox(LoadResourceString(IDS_EMPTYENTRY), GetWindowText(), MB_OK | MB_ICONEXCLAMATION);
+    if (UINT nRefusal = RefusalOf(strText)) {
+        MessageBox(LoadResourceString(nRefusal), GetWindowText(), MB_OK | MB_ICONEXCLAMATION);
         ::SetFocus(hField);
         return;
     }

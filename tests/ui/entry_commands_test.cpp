@@ -87,20 +87,35 @@ TEST_F(EntryCommands, EditBoxShowsTheWholeEntryAndPutsBackWhatIsTypedWhole) {
     }
 }
 
-// An empty text is refused at OK with a box, and the Edit entry box stays;
-// a text of blanks alone counts as empty.
-TEST_F(EntryCommands, EmptyTextIsRefusedAndTheBoxStaysOpen) {
-    for (const char* typed : {"", "   "}) {
-        SCOPED_TRACE(std::string("\"") + typed + "\"");
+// A text that cannot be an entry is refused at OK with a box saying why,
+// and the Edit entry box stays with the text: an empty one (blanks alone
+// count as empty) and one with a line break (from a paste), which the list
+// file would split into two entries.
+TEST_F(EntryCommands, TextThatCannotBeAnEntryIsRefusedAndTheBoxStaysOpen) {
+    const char kLineBreak[] =
+        "An entry cannot hold a line break: the list file keeps one entry on each line.";
+    struct Row {
+        const char* typed;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"", kEmpty},
+        {"   ", kEmpty},
+        {"a.exe\r\nb.exe", kLineBreak},
+        {"a.exe\nb.exe", kLineBreak},
+        {"a.exe\rb.exe", kLineBreak},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.typed + "\"");
         Start(kThree, 2);
         m_responder
-            .ExpectEditDialog(std::string(kEditCaption), std::string(typed), Answer::Ok, true)
-            .ExpectMessageBox(kEmpty, std::string(kEditCaption), MB_OK | MB_ICONEXCLAMATION,
+            .ExpectEditDialog(std::string(kEditCaption), std::string(row.typed), Answer::Ok, true)
+            .ExpectMessageBox(row.message, std::string(kEditCaption), MB_OK | MB_ICONEXCLAMATION,
                               Answer::Ok)
             .ExpectEditDialog(std::string(kEditCaption), std::nullopt, Answer::Cancel);
         m_responder.RunCommand(m_dlg.m_hWnd, ID_EDITENTRY);
         ASSERT_TRUE(m_responder.Done());
-        EXPECT_EQ(LastFieldText(), typed) << "the box kept what was typed";
+        EXPECT_EQ(LastFieldText(), row.typed) << "the box kept what was typed";
         EXPECT_EQ(DialogState(m_dlg), DialogState(kThree, "New.qzr", 0));
     }
 }

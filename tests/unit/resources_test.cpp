@@ -36,6 +36,8 @@ const StringRow kStrings[] = {
     {IDS_HELPPAGE, "Quenzar_Help.html"},
     {IDS_INIFOLDER, "Quenzar"},
     {IDS_EMPTYENTRY, "An entry cannot be empty."},
+    {IDS_ENTRYLINEBREAK,
+     "An entry cannot hold a line break: the list file keeps one entry on each line."},
 };
 
 TEST(StringTable, HoldsEveryTextByteForByte) {
