@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/cdialog.h"
+#include "framework/cdraglistbox.h"
 #include "framework/clistbox.h"
 #include "framework/cstring.h"
 
@@ -29,11 +30,16 @@ public:
 
     // Runs the open (TRUE) or save (FALSE) file dialog with m_strFilter.
     // strFileName holds the initial name and, on TRUE, the chosen full path.
-    BOOL PromptFileName(BOOL bOpenFileDialog, CString& strFileName);
+    // dwFlags: further OFN_ flags for this dialog alone.
+    BOOL PromptFileName(BOOL bOpenFileDialog, CString& strFileName, DWORD dwFlags = 0);
 
     // Replaces the launch list with the entries of the file at strPath;
     // FALSE, with the error box shown and nothing changed, when it cannot.
     BOOL LoadList(CString strPath);
+
+    // Moves entry nFrom of the launch list to place nTo, keeps it selected
+    // and marks the list changed.
+    void MoveEntry(int nFrom, int nTo);
 
     // Asks for a file name and writes the launch list there.
     SaveResult SaveListAs();
@@ -51,10 +57,17 @@ public:
     void OnDelete();
     void OnHelp();
     void OnAbout();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnEditEntry();
+    void OnContextMenu(HWND hWnd, POINT screenPoint);
+    LRESULT OnDragList(WPARAM wParam, LPARAM lParam);
 
     CString m_strFilter;
     CString m_strFileName;
     BOOL m_bModified = 0;
+    // The launch list's box as a drag list, bound once at construction.
+    CDragListBox m_dragList;
 
     DECLARE_MESSAGE_MAP()
 };
