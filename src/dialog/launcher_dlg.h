@@ -6,6 +6,10 @@
 #include "framework/cdialog.h"
 #include "framework/clistbox.h"
 #include "framework/cstring.h"
+#include "launcher/run_worker.h"
+
+#include <atomic>
+#include <memory>
 
 // What a Save as came to, so that callers cannot take a cancelled or failed
 // save for a saved one.
@@ -41,6 +45,14 @@ public:
     // The list box that holds the launch list.
     CListBox ProgramList() const;
 
+    // TRUE while a Run is under way (from the press of Run until its end has
+    // been shown).
+    BOOL IsRunning() const;
+
+    // Stops a Run under way after the start it is making and shows its end;
+    // nothing follows it (no quit after run).
+    void StopRun();
+
     // Command handlers.
     void OnQuit();
     void OnDropFiles(HDROP hDrop);
@@ -51,10 +63,29 @@ public:
     void OnDelete();
     void OnHelp();
     void OnAbout();
+    LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
 
     CString m_strFilter;
     CString m_strFileName;
     BOOL m_bModified = 0;
+
+private:
+    // The Run's reports, turned into posted messages (on the worker's thread).
+    void PostRunEvent(UINT nRunId, const RunEvent& event);
+    // Shows the end of the Run that is over or stopped; bAfterRun: a Run
+    // that ran to its end may go on to quit.
+    void FinishRun(BOOL bAfterRun);
+    // The Run button's text and the caption, for a Run under way or none.
+    void ShowRunning(BOOL bRunning, int nStarting = 0);
+
+    UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
+    int m_nRunCount = 0; // the entries of the Run under way
+    // The entry being started, from 1, and whether a message about it waits.
+    std::atomic<int> m_nRunStarting{0};
+    std::atomic<bool> m_bProgressPosted{false};
+    std::unique_ptr<CRunWorker> m_pRun; // last, so it ends first
 
     DECLARE_MESSAGE_MAP()
 };
