@@ -3,10 +3,12 @@
 // next file dialog.
 #pragma once
 
+#include "framework/cballoontip.h"
 #include "framework/cdialog.h"
 #include "framework/clistbox.h"
 #include "framework/cstring.h"
 #include "launcher/run_worker.h"
+#include "platform/taskbar_progress.h"
 
 #include <atomic>
 #include <memory>
@@ -26,6 +28,10 @@ public:
     // its caption shows it from the first paint on, also under an error box
     // of the construction.
     BOOL OnInitDialog() override;
+
+    // Closes the balloon of a Run's failed starts at the next click or key,
+    // which then does what it always does.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The save prompt asked before Open, Delete and Quit: TRUE when the
     // asking command may go on, FALSE when it is to be abandoned.
@@ -66,6 +72,7 @@ public:
     LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
 
     CString m_strFilter;
     CString m_strFileName;
@@ -77,14 +84,21 @@ private:
     // Shows the end of the Run that is over or stopped; bAfterRun: a Run
     // that ran to its end may go on to quit.
     void FinishRun(BOOL bAfterRun);
-    // The Run button's text and the caption, for a Run under way or none.
+    // The Run button's text, the caption and the taskbar button, for a Run
+    // under way or none.
     void ShowRunning(BOOL bRunning, int nStarting = 0);
+    // After a Run in which entries did not start: the first of them selected
+    // and a balloon at the list that says what happened.
+    void ShowFailedStarts(const RunSummary& summary);
+    void HideBalloon();
 
     UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
     int m_nRunCount = 0; // the entries of the Run under way
     // The entry being started, from 1, and whether a message about it waits.
     std::atomic<int> m_nRunStarting{0};
     std::atomic<bool> m_bProgressPosted{false};
+    CBalloonTip m_balloon;
+    platform::CTaskbarProgress m_taskbar;
     std::unique_ptr<CRunWorker> m_pRun; // last, so it ends first
 
     DECLARE_MESSAGE_MAP()

@@ -44,6 +44,7 @@ void CLauncherDlg::OnRun() {
         return;
     }
 
+    HideBalloon();
     std::vector<CString> entries = CopyOfEntries(ProgramList());
     if (m_pRun == nullptr) {
         m_pRun = std::make_unique<CRunWorker>();
@@ -121,6 +122,9 @@ void CLauncherDlg::FinishRun(BOOL bAfterRun) {
     m_pRun->Wait();
     ShowRunning(FALSE);
     const RunSummary& summary = m_pRun->Summary();
+    if (summary.nFailed > 0) {
+        ShowFailedStarts(summary);
+    }
     if (bAfterRun && summary.outcome == RunOutcome::Completed &&
         GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK) != 0) {
         OnQuit();
@@ -131,7 +135,9 @@ void CLauncherDlg::ShowRunning(BOOL bRunning, int nStarting) {
     GetDlgItem(IDOK).SetWindowText(LoadResourceString(bRunning ? IDS_STOP : IDS_RUN));
     if (bRunning && nStarting > 0) {
         SetWindowText(FormatText(LoadResourceString(IDS_RUNPROGRESS), nStarting, m_nRunCount));
+        m_taskbar.Show(m_hWnd, nStarting, m_nRunCount);
     } else if (!bRunning) {
         SetWindowText(LoadResourceString(IDS_TITLE));
+        m_taskbar.Clear(m_hWnd);
     }
 }
