@@ -222,5 +222,25 @@ TEST_F(LongRun, QuitAfterRunFollowsALongRunButNeverAStoppedOne) {
     EXPECT_EQ(WaitForStarts(entries.size()).size(), entries.size());
 }
 
+TEST_F(LongRun, TheEndOfWindowsDuringARunLetsWindowsEndWithTheLogWhole) {
+    const std::vector<std::string> entries = Entries(150);
+    StartWith(entries);
+    PressRunButton();
+    ASSERT_TRUE(WaitForStartCount(10));
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(m_program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                    SMTO_NORMAL, 5000, &answer));
+    EXPECT_NE(answer, 0u) << "the program held Windows up";
+    ASSERT_TRUE(SendMessageTimeoutA(m_program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF,
+                                    SMTO_NORMAL, 5000, &answer))
+        << "the program did not let Windows end";
+    // Windows may end the program now: the log holds whole blocks, and
+    // nothing more starts.
+    const size_t logged = CheckLogIsAPrefix(entries);
+    EXPECT_LT(logged, entries.size());
+    CheckStartsAreTheLoggedOnes(entries, logged);
+    EXPECT_EQ(m_program.WaitForBox(500), nullptr) << "a box was shown";
+}
+
 } // namespace
 } // namespace testing_support
