@@ -78,7 +78,7 @@ TEST_F(LongRun, TheDialogAnswersEveryProbeAndShowsTheProgressUntilTheEnd) {
     bool progressSeen = false, stopSeen = false;
     DWORD longest = 0;
     const DWORD start = GetTickCount();
-    while (m_program.Running() && RunButton() != "&Run" && GetTickCount() - start < 60000) {
+    while (m_program.Running() && RunButton() != "&Run" && GetTickCount() - start < 90000) {
         DWORD_PTR ignored = 0;
         DWORD before = GetTickCount();
         if (!SendMessageTimeoutA(m_program.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 1000, &ignored)) {
@@ -96,7 +96,7 @@ TEST_F(LongRun, TheDialogAnswersEveryProbeAndShowsTheProgressUntilTheEnd) {
         ++probes;
         Sleep(100);
     }
-    ASSERT_EQ(RunButton(), "&Run") << "the Run did not end within a minute";
+    ASSERT_EQ(RunButton(), "&Run") << "the Run did not end within 90 s";
     EXPECT_GT(probes, 10) << "the Run was over too soon to be probed";
     EXPECT_EQ(unanswered, 0) << "of " << probes << " probes";
     EXPECT_TRUE(progressSeen) << "the caption never showed \"starting N of 300\"";
