@@ -65,5 +65,18 @@
 #define IDS_NEWNAME 20
 #define IDS_HELPPAGE 21
 #define IDS_INIFOLDER 22
+#define IDS_STOP 30
+#define IDS_RUN 31
+#define IDS_TITLE 32
+#define IDS_RUNPROGRESS 33
+#define IDS_NOTSTARTED 34
+#define IDS_STARTERROR 35
 #define IDS_EMPTYENTRY 40
 #define IDS_ENTRYLINEBREAK 41
+
+// Private window messages
+#define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)
+#define WM_RUNENDED (WM_APP + 0x11)    // the Run numbered wParam is over
+
+// Timers
+#define IDT_BALLOON 0x21 // closes the balloon of a Run's failed starts

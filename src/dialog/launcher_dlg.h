@@ -3,10 +3,16 @@
 // next file dialog.
 #pragma once
 
+#include "framework/cballoontip.h"
 #include "framework/cdialog.h"
 #include "framework/cdraglistbox.h"
 #include "framework/clistbox.h"
 #include "framework/cstring.h"
+#include "launcher/run_worker.h"
+#include "platform/taskbar_progress.h"
+
+#include <atomic>
+#include <memory>
 
 // What a Save as came to, so that callers cannot take a cancelled or failed
 // save for a saved one.
@@ -23,6 +29,10 @@ public:
     // its caption shows it from the first paint on, also under an error box
     // of the construction.
     BOOL OnInitDialog() override;
+
+    // Closes the balloon of a Run's failed starts at the next click or key,
+    // which then does what it always does.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The save prompt asked before Open, Delete and Quit: TRUE when the
     // asking command may go on, FALSE when it is to be abandoned.
@@ -47,6 +57,14 @@ public:
     // The list box that holds the launch list.
     CListBox ProgramList() const;
 
+    // TRUE while a Run is under way (from the press of Run until its end has
+    // been shown).
+    BOOL IsRunning() const;
+
+    // Stops a Run under way after the start it is making and shows its end;
+    // nothing follows it (no quit after run).
+    void StopRun();
+
     // Command handlers.
     void OnQuit();
     void OnDropFiles(HDROP hDrop);
@@ -62,12 +80,39 @@ public:
     void OnEditEntry();
     void OnContextMenu(HWND hWnd, POINT screenPoint);
     LRESULT OnDragList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
 
     CString m_strFilter;
     CString m_strFileName;
     BOOL m_bModified = 0;
     // The launch list's box as a drag list, bound once at construction.
     CDragListBox m_dragList;
+
+private:
+    // The Run's reports, turned into posted messages (on the worker's thread).
+    void PostRunEvent(UINT nRunId, const RunEvent& event);
+    // Shows the end of the Run that is over or stopped; bAfterRun: a Run
+    // that ran to its end may go on to quit.
+    void FinishRun(BOOL bAfterRun);
+    // The Run button's text, the caption and the taskbar button, for a Run
+    // under way or none.
+    void ShowRunning(BOOL bRunning, int nStarting = 0);
+    // After a Run in which entries did not start: the first of them selected
+    // and a balloon at the list that says what happened.
+    void ShowFailedStarts(const RunSummary& summary);
+    void HideBalloon();
+
+    UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
+    int m_nRunCount = 0; // the entries of the Run under way
+    // The entry being started, from 1, and whether a message about it waits.
+    std::atomic<int> m_nRunStarting{0};
+    std::atomic<bool> m_bProgressPosted{false};
+    CBalloonTip m_balloon;
+    platform::CTaskbarProgress m_taskbar;
+    std::unique_ptr<CRunWorker> m_pRun; // last, so it ends first
 
     DECLARE_MESSAGE_MAP()
 };
