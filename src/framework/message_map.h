@@ -56,11 +56,6 @@ template <auto Handler> LRESULT CallContextMenuHandler(CWnd* pWnd, WPARAM wParam
     return 0;
 }
 
-template <auto Handler> LRESULT CallMessageHandler(CWnd* pWnd, WPARAM wParam, LPARAM lParam) {
-    using Class = typename MemberOf<decltype(Handler)>::Class;
-    return (static_cast<Class*>(pWnd)->*Handler)(wParam, lParam);
-}
-
 } // namespace message_map_detail
 
 // In the class declaration.

@@ -32,7 +32,7 @@ struct StartLog {
 };
 StartLog* g_log = nullptr;
 
-UINT StandInWinExec(const char* pszCommandLine, UINT) {
+UINT StandInWinExec(const char* pszCommandLine, UINT, const char*) {
     std::string command = pszCommandLine;
     {
         std::lock_guard<std::mutex> lock(g_log->mutex);
@@ -48,7 +48,7 @@ UINT StandInWinExec(const char* pszCommandLine, UINT) {
 
 // Asks COM what this thread is: S_FALSE when it is a single-threaded
 // apartment already.
-UINT StandInShellStart(const char* pszFile, UINT) {
+UINT StandInShellStart(const char* pszFile, UINT, const char*) {
     using Init = HRESULT(WINAPI*)(LPVOID, DWORD);
     using Uninit = void(WINAPI*)();
     HMODULE ole = LoadLibraryA("ole32.dll");
