@@ -12,6 +12,7 @@
 #include "support/document_types.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
@@ -46,7 +47,7 @@ protected:
 
     std::string Path(const std::string& name) const { return m_dir.File(name); }
 
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     TempDir m_dir;
     std::string m_recorder;
     RegisteredType m_type{".qzt", "\"" + ProgramFile("recorder.exe") + "\" \"%1\""};
