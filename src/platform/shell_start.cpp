@@ -15,7 +15,8 @@ using CoInitializeExFunction = HRESULT(WINAPI*)(LPVOID, DWORD);
 
 // The shell hands some types to handlers that run as COM objects; they need
 // COM on the calling thread. Done once, on the program's one thread, and kept
-// until the program ends.
+// until the program ends. Wine's shell starts the files of the tests without
+// it, so no test under Wine fails when this is left out; Windows' may not.
 void PrepareComForTheShell() {
     static const bool bDone = [] {
         auto pfn = LoadSystemFunction<CoInitializeExFunction>("ole32.dll", "CoInitializeEx");
@@ -34,6 +35,9 @@ UINT FailureValue(UINT nShellValue, DWORD dwError) {
     if (nShellValue > 0 && nShellValue <= 32) {
         return nShellValue;
     }
+    // Windows' ShellExecuteEx may report a type nobody registered with this
+    // error and no value of its own; Wine's gives the value 31, so under Wine
+    // this mapping is never reached.
     if (dwError == ERROR_NO_ASSOCIATION) {
         return kNoAssociation;
     }
