@@ -40,9 +40,9 @@ protected:
         CreateDirectoryA(m_dir.File("My Programs").c_str(), nullptr);
         CreateDirectoryA(m_dir.File("a folder").c_str(), nullptr);
         CreateDirectoryA(m_dir.File("Acrobat").c_str(), nullptr);
-        for (const char* name : {"My Programs\\quick tool.exe", "My.exe", "my report.qzt",
-                                 "plain.zzq", "link.lnk", "noblank.exe", "Wombat",
-                                 "lost opener.qzm"}) {
+        for (const char* name :
+             {"My Programs\\quick tool.exe", "My.exe", "my report.qzt", "plain.zzq", "link.lnk",
+              "noblank.exe", "Wombat", "lost opener.qzm"}) {
             WriteTestFile(m_dir.File(name), "x");
         }
     }
