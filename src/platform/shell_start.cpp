@@ -18,6 +18,9 @@ UINT FailureValue(UINT nShellValue, DWORD dwError) {
     if (nShellValue > 0 && nShellValue <= 32) {
         return nShellValue;
     }
+    // Windows' ShellExecuteEx may report a type nobody registered with this
+    // error and no value of its own; Wine's gives the value 31, so under Wine
+    // this mapping is never reached.
     if (dwError == ERROR_NO_ASSOCIATION) {
         return kNoAssociation;
     }
@@ -34,7 +37,9 @@ UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory) {
         return kNoAssociation;
     }
     // The shell hands some types to handlers that run as COM objects; a Run
-    // sets COM up on its own thread, any other caller gets it here.
+    // sets COM up on its own thread, any other caller gets it here. Wine's
+    // shell starts the files of the tests without it, so no test under Wine
+    // fails when this is left out; Windows' may not.
     EnsureComApartment();
 
     SHELLEXECUTEINFOA info{};

@@ -3,6 +3,7 @@
 // list, run from folders of such names, are logged in UTF-8, and a list
 // whose own name has such characters opens from the command line and /run.
 #include "e2e/launch_fixture.h"
+#include "support/program_manifest.h"
 #include "support/window_text.h"
 
 #include <string>
@@ -13,7 +14,6 @@ namespace {
 
 // One folder name of four scripts and an emoji (a pair of UTF-16 units).
 const char kScripts[] = "Программы Εφαρμογές 程序 \xF0\x9F\x9A\x80";
-const wchar_t kScriptsWide[] = L"Программы Εφαρμογές 程序 \U0001F680";
 
 // The list box's entries as UTF-16, read from the control of the program.
 std::vector<std::wstring> WideEntries(HWND list) {
@@ -52,11 +52,13 @@ protected:
     std::string m_scriptDir, m_scriptApp, m_scriptRecorder;
 };
 
+// The code page asked in a process that carries quenzar.exe's own manifest;
+// the same probe without it speaks the system's 8-bit code page.
 TEST_F(NamesInAnyScript, TheProgramRunsInUtf8) {
-    // The test program links the same manifest as the program.
-    EXPECT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
-    EXPECT_EQ(Wide(m_scriptDir).substr(Wide(m_scriptDir).size() - wcslen(kScriptsWide)),
-              kScriptsWide);
+    const std::string manifest = ReadProgramManifest(m_scriptApp);
+    ASSERT_FALSE(manifest.empty());
+    EXPECT_EQ(CodePageOfManifest(manifest, m_scriptDir), static_cast<UINT>(CP_UTF8));
+    EXPECT_EQ(CodePageOfManifest(WithoutUtf8CodePage(manifest), m_scriptDir), 1252u);
 }
 
 TEST_F(NamesInAnyScript, AListOfSuchNamesLoadsWholeIntoTheList) {

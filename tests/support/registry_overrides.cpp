@@ -62,13 +62,12 @@ void SetRaw(HKEY root, const std::string& key, const char* name, DWORD type,
 
 ReportedWindowsVersion::ReportedWindowsVersion(const std::string& program,
                                                const std::string& version)
-    : m_key("Software\\Wine\\AppDefaults\\" + program) {
-    SetString(HKEY_CURRENT_USER, m_key, "Version", version);
+    : m_saved(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\" + program) {
+    SetString(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\" + program, "Version", version);
 }
 
-ReportedWindowsVersion::~ReportedWindowsVersion() {
-    RegDeleteTreeA(HKEY_CURRENT_USER, m_key.c_str());
-}
+// The key comes back as it was (m_saved).
+ReportedWindowsVersion::~ReportedWindowsVersion() = default;
 
 FileTypeOpener::FileTypeOpener(const std::string& extension, const std::string& command)
     : m_extension(extension) {

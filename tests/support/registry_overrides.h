@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/saved_win_ini.h"
+
 namespace testing_support {
 
 // While the object lives, Wine reports this Windows version ("win10",
@@ -20,7 +22,7 @@ public:
     ReportedWindowsVersion& operator=(const ReportedWindowsVersion&) = delete;
 
 private:
-    std::string m_key;
+    SavedRegistryKey m_saved;
 };
 
 // While the object lives, files with this extension (".html") open with

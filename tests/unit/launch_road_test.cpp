@@ -12,6 +12,7 @@
 #include "support/document_types.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
@@ -38,18 +39,22 @@ protected:
         m_recorder = ProgramFile("recorder.exe");
         CreateDirectoryA(m_dir.File("My Programs").c_str(), nullptr);
         CreateDirectoryA(m_dir.File("a folder").c_str(), nullptr);
-        for (const char* name : {"My Programs\\quick tool.exe", "My.exe", "my report.qzt",
-                                 "plain.zzq", "link.lnk", "noblank.exe"}) {
+        CreateDirectoryA(m_dir.File("Acrobat").c_str(), nullptr);
+        for (const char* name :
+             {"My Programs\\quick tool.exe", "My.exe", "my report.qzt", "plain.zzq", "link.lnk",
+              "noblank.exe", "Wombat", "lost opener.qzm"}) {
             WriteTestFile(m_dir.File(name), "x");
         }
     }
 
     std::string Path(const std::string& name) const { return m_dir.File(name); }
 
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     TempDir m_dir;
     std::string m_recorder;
     RegisteredType m_type{".qzt", "\"" + ProgramFile("recorder.exe") + "\" \"%1\""};
+    // A registered type whose program is no longer there.
+    RegisteredType m_lostType{".qzm", "\"C:\\gone\\opener.exe\" \"%1\""};
 };
 
 TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
@@ -79,6 +84,9 @@ TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
         {"shortcut", Path("link.lnk"), nullptr, "shell", kSame},
         {"folder", Path("a folder"), nullptr, "shell", kSame},
         {"folder with its backslash", Path("a folder") + "\\", nullptr, "shell", kSame},
+        // "bat" without its dot is no program extension.
+        {"folder ending in bat", Path("Acrobat"), nullptr, "shell", kSame},
+        {"file ending in bat", Path("Wombat"), nullptr, "shell", kSame},
         {"missing document of a registered type", Path("gone.qzt"), nullptr, "viewer",
          "notepad.exe " + Path("gone.qzt")},
         {"missing document with a blank", Path("gone report.zzq"), nullptr, "viewer",
@@ -121,6 +129,7 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
     SetEnvironmentVariableA(kRecorderLogVariable, recorderLog.c_str());
     const std::string report = Path("my report.qzt");
     const std::string plain = Path("plain.zzq");
+    const std::string lost = Path("lost opener.qzm");
     const std::string tool = Path("My Programs\\quick tool.exe");
     struct Row {
         const char* name;
@@ -165,6 +174,12 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
          {"shell 7 " + plain + " in " + dir, "winexec 7 notepad.exe " + plain + " in " + dir},
          "notepad.exe " + plain,
          33},
+        {"registered type whose program is missing: the shell's error",
+         lost,
+         nullptr,
+         {"shell 7 " + lost},
+         lost,
+         2},
         {"missing document: notepad",
          Path("gone.qzt"),
          nullptr,
