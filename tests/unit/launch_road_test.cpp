@@ -177,7 +177,7 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
         {"registered type whose program is missing: the shell's error",
          lost,
          nullptr,
-         {"shell 7 " + lost},
+         {"shell 7 " + lost + " in " + dir},
          lost,
          2},
         {"missing document: notepad",
