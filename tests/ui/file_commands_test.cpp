@@ -229,8 +229,11 @@ TEST_F(FileCommands, FullDiskIsReportedAndTheOldFileKeptByteForByte) {
     }
     std::string path = drive + "\\full.qzr";
     ASSERT_TRUE(WriteFileBytes(path, "old\n"));
-    // About 1.5 MB of entries for a drive of about 1 MB.
-    SetList(m_dlg, Entries(15000, std::string(99, 'f')));
+    // More entries than the drive holds.
+    ULARGE_INTEGER freeBytes{};
+    ASSERT_TRUE(::GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
+    SetList(m_dlg,
+            Entries(static_cast<size_t>(freeBytes.QuadPart / 100 + 5000), std::string(99, 'f')));
     DialogState before(m_dlg);
     m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, path)
         .ExpectMessageBox(kReplaceQuestion, std::nullopt, kAnyType, Answer::Yes)
