@@ -54,7 +54,7 @@
 // The command line's options and an unattended Run's notice
 #define IDS_CMDLINE_WRONG 50
 #define IDS_CMDLINE_USAGE 51
-#define IDS_CMDLINE_USAGE2 52
+#define IDS_LOGSKIPPED 52
 #define IDS_CMDLINE_UNKNOWN 53
 #define IDS_CMDLINE_BADVALUE 54
 #define IDS_CMDLINE_NOVALUE 55
