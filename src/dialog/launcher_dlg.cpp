@@ -17,6 +17,8 @@ ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_HELP, OnHelp)
 ON_BN_CLICKED(IDC_ABOUT, OnAbout)
 ON_BN_CLICKED(IDCANCEL, OnQuit)
+ON_MESSAGE(WM_RUNNOTICE, OnRunNotice)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CLauncherDlg::CLauncherDlg()
@@ -57,6 +59,7 @@ void CLauncherDlg::StartWith(const CommandLineRequest& request) {
         return;
     }
     if (request.bRun) {
+        m_bUnattendedRunDue = TRUE;
         // Run as Enter would, once the dialog is shown and painted, so that a
         // run from the command line and a press of Run are one and the same.
         PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

@@ -6,6 +6,7 @@
 #include "dialog/command_line.h"
 #include "framework/cdialog.h"
 #include "framework/clistbox.h"
+#include "framework/cnotifyicon.h"
 #include "framework/cstring.h"
 
 // What a Save as came to, so that callers cannot take a cancelled or failed
@@ -18,6 +19,20 @@ inline constexpr int kExitAllStarted = 0; // every entry started or was skipped 
 inline constexpr int kExitSomeFailed = 1; // one or more did not start
 inline constexpr int kExitWrongStart = 2; // the list did not load, or the command line is wrong
 inline constexpr int kExitStopped = 3;    // the Run was stopped
+
+// What a Run came to, for what follows it.
+struct RunSummary {
+    int nEntries = 0; // entries of the list the Run worked from
+    int nFailed = 0;  // entries that did not start (a value of 32 or less)
+    BOOL bStopped = FALSE;
+};
+
+// The notification-area icon of an unattended Run's notice, the message it
+// sends the dialog, and the timer that takes it down.
+inline constexpr UINT kNoticeIconID = 0x23;
+inline constexpr UINT WM_RUNNOTICE = WM_APP + 0x20;
+inline constexpr UINT_PTR kNoticeTimerID = 0x31;
+inline constexpr UINT kNoticeMs = 15000;
 
 class CLauncherDlg : public CDialog {
 public:
@@ -62,6 +77,13 @@ public:
     void OnDelete();
     void OnHelp();
     void OnAbout();
+    LRESULT OnRunNotice(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    // After a Run: the exit code of an unattended start, the notice of
+    // entries that did not start, and the quit that the check box or /quit
+    // asks for.
+    void OnRunEnded(const RunSummary& summary);
 
     // Ends the program: the quit message with the exit code of this start.
     void PostQuit();
@@ -74,11 +96,21 @@ public:
     // The start ran its list unattended (/run): the exit code tells how
     // that Run went; other starts end with 0.
     BOOL m_bUnattended = FALSE;
+    // The Run that /run asked for is still to come.
+    BOOL m_bUnattendedRunDue = FALSE;
     int m_nExitCode = 0;
+    // The notice of an unattended Run, and the quit that waits for its end.
+    CNotifyIcon m_notice;
+    BOOL m_bQuitAfterNotice = FALSE;
 
 private:
     // Acts on the command line once the window is made.
     void StartWith(const CommandLineRequest& request);
+    // Shows the notice of entries that did not start; FALSE when the system
+    // has no notification area.
+    BOOL ShowRunNotice(const RunSummary& summary);
+    // Takes the notice down, then quits when the Run was to quit.
+    void EndRunNotice();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,6 +5,7 @@
 #include "framework/cwinapp.h"
 #include "launcher/launch_entry.h"
 #include "launcher/launch_log.h"
+#include "launcher/run_steps.h"
 #include "resource.h"
 
 #include <memory>
@@ -24,14 +25,26 @@ void CLauncherDlg::OnRun() {
     }
 
     CListBox list = ProgramList();
-    int nCount = list.GetCount();
-    for (int i = 0; i < nCount; ++i) {
-        LaunchResult result = LaunchEntry(list.GetText(i));
+    RunSummary summary;
+    summary.nEntries = list.GetCount();
+    CRunSteps steps(m_runOptions, nullptr);
+    steps.Begin();
+    for (int i = 0; i < summary.nEntries; ++i) {
+        CString strEntry = list.GetText(i);
+        if (steps.IsSkipped(strEntry)) {
+            pLog->WriteSkipped(strEntry);
+            continue;
+        }
+        steps.WaitBeforeStart();
+        HANDLE hProcess = nullptr;
+        LaunchResult result = LaunchEntry(strEntry, SystemLaunchServices(),
+                                          steps.WantsProcess() ? &hProcess : nullptr);
+        steps.Started(hProcess);
         pLog->WriteBlock(result.strStarted, result.nValue);
+        if (result.nValue <= 32) {
+            ++summary.nFailed;
+        }
     }
     pLog->Close();
-
-    if (GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK) != 0) {
-        OnQuit();
-    }
+    OnRunEnded(summary);
 }
