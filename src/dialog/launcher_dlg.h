@@ -8,6 +8,10 @@
 #include "framework/clistbox.h"
 #include "framework/cnotifyicon.h"
 #include "framework/cstring.h"
+#include "launcher/run_worker.h"
+
+#include <atomic>
+#include <memory>
 
 // What a Save as came to, so that callers cannot take a cancelled or failed
 // save for a saved one.
@@ -19,20 +23,6 @@ inline constexpr int kExitAllStarted = 0; // every entry started or was skipped 
 inline constexpr int kExitSomeFailed = 1; // one or more did not start
 inline constexpr int kExitWrongStart = 2; // the list did not load, or the command line is wrong
 inline constexpr int kExitStopped = 3;    // the Run was stopped
-
-// What a Run came to, for what follows it.
-struct RunSummary {
-    int nEntries = 0; // entries of the list the Run worked from
-    int nFailed = 0;  // entries that did not start (a value of 32 or less)
-    BOOL bStopped = FALSE;
-};
-
-// The notification-area icon of an unattended Run's notice, the message it
-// sends the dialog, and the timer that takes it down.
-inline constexpr UINT kNoticeIconID = 0x23;
-inline constexpr UINT WM_RUNNOTICE = WM_APP + 0x20;
-inline constexpr UINT_PTR kNoticeTimerID = 0x31;
-inline constexpr UINT kNoticeMs = 15000;
 
 class CLauncherDlg : public CDialog {
 public:
@@ -67,6 +57,14 @@ public:
     // The list box that holds the launch list.
     CListBox ProgramList() const;
 
+    // TRUE while a Run is under way (from the press of Run until its end has
+    // been shown).
+    BOOL IsRunning() const;
+
+    // Stops a Run under way after the start it is making and shows its end;
+    // nothing follows it (no quit after run).
+    void StopRun();
+
     // Command handlers.
     void OnQuit();
     void OnDropFiles(HDROP hDrop);
@@ -77,13 +75,16 @@ public:
     void OnDelete();
     void OnHelp();
     void OnAbout();
+    LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunNotice(WPARAM wParam, LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
 
-    // After a Run: the exit code of an unattended start, the notice of
-    // entries that did not start, and the quit that the check box or /quit
-    // asks for.
-    void OnRunEnded(const RunSummary& summary);
+    // After a Run, stopped or not: the exit code of an unattended start,
+    // the notice of entries that did not start, and the quit that the check
+    // box or /quit asks for.
+    void AfterRun(const RunSummary& summary);
 
     // Ends the program: the quit message with the exit code of this start.
     void PostQuit();
@@ -111,6 +112,21 @@ private:
     BOOL ShowRunNotice(const RunSummary& summary);
     // Takes the notice down, then quits when the Run was to quit.
     void EndRunNotice();
+
+    // The Run's reports, turned into posted messages (on the worker's thread).
+    void PostRunEvent(UINT nRunId, const RunEvent& event);
+    // Shows the end of the Run that is over or stopped; bAfterRun: a Run
+    // that ran to its end may go on to quit.
+    void FinishRun(BOOL bAfterRun);
+    // The Run button's text and the caption, for a Run under way or none.
+    void ShowRunning(BOOL bRunning, int nStarting = 0);
+
+    UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
+    int m_nRunCount = 0; // the entries of the Run under way
+    // The entry being started, from 1, and whether a message about it waits.
+    std::atomic<int> m_nRunStarting{0};
+    std::atomic<bool> m_bProgressPosted{false};
+    std::unique_ptr<CRunWorker> m_pRun; // last, so it ends first
 
     DECLARE_MESSAGE_MAP()
 };

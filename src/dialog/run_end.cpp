@@ -9,6 +9,9 @@
 
 namespace {
 
+// How long the notice's icon stays up unless the notice is clicked or closed.
+const UINT kNoticeMs = 15000;
+
 // The file part of a path: the text after its last backslash.
 CString FilePart(const CString& strPath) {
     return strPath.Mid(strPath.ReverseFind('\\') + 1);
@@ -25,17 +28,24 @@ void OpenLaunchLog(HWND hWnd) {
 
 } // namespace
 
-void CLauncherDlg::OnRunEnded(const RunSummary& summary) {
+// Only a Run that went to its end quits; one that failed writing its log
+// ended early and counts as one whose entries did not all start.
+void CLauncherDlg::AfterRun(const RunSummary& summary) {
     BOOL bUnattendedRun = m_bUnattendedRunDue;
     m_bUnattendedRunDue = FALSE;
+    const BOOL bStopped = summary.outcome == RunOutcome::Stopped;
     if (bUnattendedRun) {
-        m_nExitCode = summary.bStopped      ? kExitStopped
-                      : summary.nFailed > 0 ? kExitSomeFailed
-                                            : kExitAllStarted;
+        if (bStopped) {
+            m_nExitCode = kExitStopped;
+        } else if (summary.outcome == RunOutcome::Failed || summary.nFailed > 0) {
+            m_nExitCode = kExitSomeFailed;
+        } else {
+            m_nExitCode = kExitAllStarted;
+        }
     }
-    BOOL bQuit = !summary.bStopped &&
+    BOOL bQuit = summary.outcome == RunOutcome::Completed &&
                  (m_runOptions.bQuit || GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK) != 0);
-    if (bUnattendedRun && !summary.bStopped && summary.nFailed > 0 && !m_runOptions.bQuiet &&
+    if (bUnattendedRun && !bStopped && summary.nFailed > 0 && !m_runOptions.bQuiet &&
         ShowRunNotice(summary)) {
         // Nothing waits for the user: the program quits once the notice
         // has been seen, or has stood its time.
@@ -49,22 +59,22 @@ void CLauncherDlg::OnRunEnded(const RunSummary& summary) {
 
 BOOL CLauncherDlg::ShowRunNotice(const RunSummary& summary) {
     CString strText =
-        FormatText(LoadResourceString(IDS_NOTSTARTED), static_cast<unsigned>(summary.nFailed),
-                   static_cast<unsigned>(summary.nEntries), FilePart(m_strFileName).GetString());
+        FormatText(LoadResourceString(IDS_RUNNOTICE), static_cast<unsigned>(summary.nFailed),
+                   static_cast<unsigned>(summary.nCount), FilePart(m_strFileName).GetString());
     HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
     HICON hIcon = static_cast<HICON>(::LoadImageA(hInstance, "ApplIcon", IMAGE_ICON,
                                                   ::GetSystemMetrics(SM_CXSMICON),
                                                   ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    if (!m_notice.ShowNotice(m_hWnd, kNoticeIconID, WM_RUNNOTICE, hIcon, GetWindowText(),
-                             strText)) {
+    if (!m_notice.ShowNotice(m_hWnd, IDI_RUNNOTICE, WM_RUNNOTICE, hIcon,
+                             LoadResourceString(IDS_TITLE), strText)) {
         return FALSE;
     }
-    ::SetTimer(m_hWnd, kNoticeTimerID, kNoticeMs, nullptr);
+    ::SetTimer(m_hWnd, IDT_RUNNOTICE, kNoticeMs, nullptr);
     return TRUE;
 }
 
 LRESULT CLauncherDlg::OnRunNotice(WPARAM wParam, LPARAM lParam) {
-    if (wParam != kNoticeIconID || !m_notice.IsShown()) {
+    if (wParam != IDI_RUNNOTICE || !m_notice.IsShown()) {
         return 0;
     }
     switch (LOWORD(lParam)) {
@@ -83,13 +93,13 @@ LRESULT CLauncherDlg::OnRunNotice(WPARAM wParam, LPARAM lParam) {
 }
 
 void CLauncherDlg::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == kNoticeTimerID) {
+    if (nIDEvent == IDT_RUNNOTICE) {
         EndRunNotice();
     }
 }
 
 void CLauncherDlg::EndRunNotice() {
-    ::KillTimer(m_hWnd, kNoticeTimerID);
+    ::KillTimer(m_hWnd, IDT_RUNNOTICE);
     m_notice.Remove();
     if (m_bQuitAfterNotice) {
         m_bQuitAfterNotice = FALSE;

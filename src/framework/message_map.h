@@ -36,15 +36,15 @@ template <auto Handler> LRESULT CallVoidHandler(CWnd* pWnd, WPARAM, LPARAM) {
     return 0;
 }
 
+template <auto Handler> LRESULT CallMessageHandler(CWnd* pWnd, WPARAM wParam, LPARAM lParam) {
+    using Class = typename MemberOf<decltype(Handler)>::Class;
+    return (static_cast<Class*>(pWnd)->*Handler)(wParam, lParam);
+}
+
 template <auto Handler> LRESULT CallDropHandler(CWnd* pWnd, WPARAM wParam, LPARAM) {
     using Class = typename MemberOf<decltype(Handler)>::Class;
     (static_cast<Class*>(pWnd)->*Handler)(reinterpret_cast<HDROP>(wParam));
     return 0;
-}
-
-template <auto Handler> LRESULT CallMessageHandler(CWnd* pWnd, WPARAM wParam, LPARAM lParam) {
-    using Class = typename MemberOf<decltype(Handler)>::Class;
-    return (static_cast<Class*>(pWnd)->*Handler)(wParam, lParam);
 }
 
 template <auto Handler> LRESULT CallTimerHandler(CWnd* pWnd, WPARAM wParam, LPARAM) {
@@ -85,7 +85,7 @@ public:
 #define ON_MESSAGE_VOID(message, memberFxn)                                                        \
     {message, 0, 0, &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},
 
-// A window message (a private one, say) to LRESULT memberFxn(WPARAM, LPARAM).
+// A window message with its parameters: LRESULT memberFxn(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn)                                                             \
     {message, 0, 0, &message_map_detail::CallMessageHandler<&ThisClass::memberFxn>},
 

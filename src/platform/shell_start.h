@@ -1,7 +1,8 @@
 // Starting a file or folder as the shell starts it on a double-click: the
 // program registered for its type, a shortcut's target, a folder's window.
 // shell32 (and ole32, which the shell's handlers need) are loaded at the first
-// start, not at the program's start.
+// start, not at the program's start. The calling thread gets COM (see
+// com_apartment.h) unless it has it already.
 #pragma once
 
 #include <windows.h>

@@ -36,7 +36,7 @@ const StringRow kStrings[] = {
     {IDS_HELPPAGE, "Quenzar_Help.html"},
     {IDS_INIFOLDER, "Quenzar"},
     {IDS_LOGSKIPPED, "Skipping : %s, already running\n\n"},
-    {IDS_NOTSTARTED, "%u of %u entries of %s did not start"},
+    {IDS_RUNNOTICE, "%u of %u entries of %s did not start"},
 };
 
 TEST(StringTable, HoldsEveryTextByteForByte) {
