@@ -28,6 +28,55 @@ std::string Upper(std::string text) {
     return text;
 }
 
+struct BalloonSearch {
+    std::string text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindBalloon(HWND window, LPARAM lParam) {
+    auto* search = reinterpret_cast<BalloonSearch*>(lParam);
+    if (IsWindowVisible(window) && ClassName(window) == "tooltips_class32" &&
+        WindowText(window) == search->text) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The notification's balloon with this text, as the system shows it beside
+// the notification area, once it is up; null when none comes in the time.
+HWND WaitForBalloon(const std::string& text, DWORD timeoutMs) {
+    BalloonSearch search{text};
+    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
+        EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr) {
+            return search.found;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+// Clicks the program's icon in the notification area as a hand on the mouse
+// does. Wine 8 draws the icons of its notification area at the right end of
+// its taskbar (Shell_TrayWnd), the only one there in a test's prefix, and
+// reports no click on the balloon itself; Windows reports both.
+void ClickOnNoticeIcon() {
+    RECT rc{};
+    GetWindowRect(FindWindowA("Shell_TrayWnd", nullptr), &rc);
+    const LONG size = rc.bottom - rc.top;
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(rc.right - size / 2, 65535, cx - 1);
+    input.mi.dy = MulDiv(rc.top + size / 2, 65535, cy - 1);
+    for (DWORD flags : {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &input, sizeof input);
+        Sleep(100);
+    }
+}
+
 // 100 ns units of FILETIME.
 constexpr unsigned long long kSecond = 10000000ull;
 
@@ -251,6 +300,57 @@ TEST_F(RunOptions, WaitReadyWaitsForAProgramSlowToComeUpButNotForAConsoleProgram
     EXPECT_GE(starts[1].created - starts[0].created, 2 * kSecond);
     EXPECT_LT(starts[2].created - starts[1].created, 2 * kSecond);
     EXPECT_EQ(starts[1].program, console);
+}
+
+TEST_F(RunOptions, AnUnattendedRunWithFailedStartsLeavesANoticeThatOpensTheLog) {
+    StoreQuitAfterRun("0");
+    const std::vector<std::string> entries = {RecorderEntry("n1"), m_dir.File("missing.exe"),
+                                              RecorderEntry("n2")};
+    const std::string list = WriteList(entries, m_dir.File("work.qzr"));
+    const std::string kNotice = "1 of 3 entries of work.qzr did not start";
+    const std::string notepad = m_appDir + "\\notepad.exe";
+
+    // With /quit: the notice stays up, the program with it; a click on its
+    // icon opens the launch log and lets the program quit.
+    ASSERT_TRUE(m_program.Start(m_app, "/run /quit \"" + list + "\""));
+    HWND balloon = WaitForBalloon(kNotice, 30000);
+    ASSERT_NE(balloon, nullptr) << "no notice";
+    EXPECT_TRUE(m_program.Running());
+    ClickOnNoticeIcon();
+    DWORD exitCode = 0;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode, 10000)) << "the click did not end the notice";
+    EXPECT_EQ(exitCode, 1u);
+    std::vector<RecordedStart> starts = WaitForStarts(3);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[2].program, notepad);
+    EXPECT_NE(starts[2].commandLine.find(LogPath()), std::string::npos) << starts[2].commandLine;
+    EXPECT_EQ(WaitForBalloon(kNotice, 500), nullptr) << "the notice stayed";
+
+    // Left alone, the notice goes after its time and the program quits.
+    DeletePath(m_recorderLog);
+    ASSERT_TRUE(m_program.Start(m_app, "/run /quit \"" + list + "\""));
+    ASSERT_NE(WaitForBalloon(kNotice, 30000), nullptr) << "no notice";
+    Sleep(5000);
+    EXPECT_TRUE(m_program.Running()) << "the notice went at once";
+    ASSERT_TRUE(m_program.WaitForExit(exitCode, 30000));
+    EXPECT_EQ(exitCode, 1u);
+    EXPECT_EQ(WaitForStarts(2).size(), 2u) << "the log was opened";
+
+    // Without /quit (the check box clear) the program stays after the notice.
+    ASSERT_TRUE(m_program.Start(m_app, "/run \"" + list + "\""));
+    balloon = WaitForBalloon(kNotice, 30000);
+    ASSERT_NE(balloon, nullptr) << "no notice";
+    ClickOnNoticeIcon();
+    Sleep(1000);
+    EXPECT_TRUE(m_program.Running());
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    QuitCleanly(1);
+
+    // /quiet: no notice, the program quits at once.
+    ASSERT_TRUE(m_program.Start(m_app, "/run /quit /quiet \"" + list + "\""));
+    ASSERT_TRUE(m_program.WaitForExit(exitCode, 10000));
+    EXPECT_EQ(exitCode, 1u);
+    EXPECT_EQ(WaitForBalloon(kNotice, 500), nullptr);
 }
 
 } // namespace
