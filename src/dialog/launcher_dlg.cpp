@@ -38,17 +38,17 @@ CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
 }
 
 void CLauncherDlg::StartWith(const CommandLineRequest& request) {
-    m_runOptions = request.options;
     if (request.bWrong) {
-        // A script learns of it from the exit code; with /quit it ends here.
+        // Nothing of the line holds; a script learns of it from the exit
+        // code, and with /quit the program ends here.
         m_nExitCode = kExitWrongStart;
         ErrorBoxText(MB_ICONEXCLAMATION, WrongCommandLineText(request));
-        if (m_runOptions.bQuit) {
+        if (request.options.bQuit) {
             PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         }
         return;
     }
-    m_bUnattended = request.bRun;
+    m_runOptions = request.options;
     if (!request.bLoad) {
         return;
     }

@@ -94,10 +94,8 @@ public:
     BOOL m_bModified = 0;
     // How every Run of this start goes about its starts.
     RunOptions m_runOptions;
-    // The start ran its list unattended (/run): the exit code tells how
-    // that Run went; other starts end with 0.
-    BOOL m_bUnattended = FALSE;
-    // The Run that /run asked for is still to come.
+    // The Run that /run asked for is still to come: the exit code of this
+    // start will tell how it went (other starts end with 0).
     BOOL m_bUnattendedRunDue = FALSE;
     int m_nExitCode = 0;
     // The notice of an unattended Run, and the quit that waits for its end.
