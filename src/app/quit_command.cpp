@@ -16,5 +16,7 @@ void CLauncherDlg::OnQuit() {
 }
 
 void CLauncherDlg::PostQuit() {
+    // The notice's icon goes with the program rather than linger.
+    m_notice.Remove();
     ::PostQuitMessage(m_nExitCode);
 }

@@ -66,7 +66,8 @@ BOOL CLauncherDlg::ShowRunNotice(const RunSummary& summary) {
                                                   ::GetSystemMetrics(SM_CXSMICON),
                                                   ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     if (!m_notice.ShowNotice(m_hWnd, IDI_RUNNOTICE, WM_RUNNOTICE, hIcon,
-                             LoadResourceString(IDS_TITLE), strText)) {
+                             ::LoadIconA(hInstance, "ApplIcon"), LoadResourceString(IDS_TITLE),
+                             strText)) {
         return FALSE;
     }
     ::SetTimer(m_hWnd, IDT_RUNNOTICE, kNoticeMs, nullptr);

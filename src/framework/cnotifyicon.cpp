@@ -23,7 +23,7 @@ CNotifyIcon::~CNotifyIcon() {
 }
 
 BOOL CNotifyIcon::ShowNotice(HWND hWnd, UINT nID, UINT nCallbackMessage, HICON hIcon,
-                             const char* pszTitle, const char* pszText) {
+                             HICON hBalloonIcon, const char* pszTitle, const char* pszText) {
     Remove();
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
@@ -38,7 +38,7 @@ BOOL CNotifyIcon::ShowNotice(HWND hWnd, UINT nID, UINT nCallbackMessage, HICON h
     // The notice carries the program's own icon, large where the system
     // shows one.
     data.dwInfoFlags = NIIF_USER | NIIF_LARGE_ICON;
-    data.hBalloonIcon = hIcon;
+    data.hBalloonIcon = hBalloonIcon;
     if (!platform::NotifyIcon(NIM_ADD, &data)) {
         return FALSE;
     }

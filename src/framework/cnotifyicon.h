@@ -12,13 +12,14 @@ public:
     CNotifyIcon(const CNotifyIcon&) = delete;
     CNotifyIcon& operator=(const CNotifyIcon&) = delete;
 
-    // Puts the icon up and shows the notice at once. The window receives
+    // Puts the icon up (hIcon, of the small icon size) and shows the notice
+    // at once, with hBalloonIcon (of the large size) in it. The window receives
     // nCallbackMessage with wParam nID and lParam the event: a mouse message
     // over the icon, NIN_BALLOONUSERCLICK, NIN_BALLOONTIMEOUT (closed or
     // timed out) or NIN_BALLOONHIDE. FALSE when the system has no
     // notification area.
-    BOOL ShowNotice(HWND hWnd, UINT nID, UINT nCallbackMessage, HICON hIcon, const char* pszTitle,
-                    const char* pszText);
+    BOOL ShowNotice(HWND hWnd, UINT nID, UINT nCallbackMessage, HICON hIcon, HICON hBalloonIcon,
+                    const char* pszTitle, const char* pszText);
 
     // Takes the icon, and its notice, down; nothing when it is not up.
     void Remove();
