@@ -1,11 +1,14 @@
 // Run benchmark: a Run of 100 recorder entries through the real main dialog,
-// from the press until the launch log holds its 100 blocks, next to its
+// from the press until the dialog shows the Run's end with the launch log
+// holding its 100 blocks, next to its
 // limit, a bare CreateProcessA loop over the same command lines, and a loop
 // over the system's WinExec; then a Run of 100 documents that the shell
 // starts (a type registered to open with the recorder) next to 100 bare
 // ShellExecuteExA calls on the same files. Median of 5 of each; prints the
-// figures and the ratios (goal: each Run at most 1.10 x its bare loop). It
-// never fails.
+// figures and the ratios (goal: each Run at most 1.10 x its bare loop).
+// Then a Run of 1,000 recorder entries next to its bare loop (goal 1.05 or
+// less), while another thread probes the dialog with WM_NULL all along: the
+// longest answer is printed (goal 100 ms or less). It never fails.
 #include "app/launcher_app.h"
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
@@ -17,6 +20,8 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -31,6 +36,8 @@ CLauncherApp theApp;
 
 constexpr int kRuns = 5;
 constexpr int kEntries = 100;
+constexpr int kLongRuns = 2;
+constexpr int kLongEntries = 1000;
 
 // Waits until the recorders started so far have all written their line, so
 // that one measure does not pay for the end of the one before.
@@ -91,23 +98,75 @@ double BareShellLoop(const std::vector<std::string>& files) {
     return bench::Now() - start;
 }
 
-// From the press of Run until the log holds every block; -1 when it does not.
-double DialogRun(CLauncherDlg& dlg, const std::string& logPath) {
+// From the press of Run until the dialog has shown the Run's end, its
+// messages pumped as the program's loop pumps them; -1 when the log does not
+// hold a block for each of the nEntries.
+double DialogRun(CLauncherApp& app, CLauncherDlg& dlg, const std::string& logPath, int nEntries) {
     double start = bench::Now();
     SendMessageA(dlg.m_hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dlg.m_hWnd, IDOK)));
+    while (dlg.IsRunning()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!app.PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+    }
     double elapsed = bench::Now() - start;
     std::string log = ReadFileBytes(logPath);
-    size_t blocks = 0;
+    int blocks = 0;
     for (size_t at = 0; (at = log.find("(OK if above 32)\r\n\r\n", at)) != std::string::npos;
          ++at) {
         ++blocks;
     }
-    return blocks == kEntries ? elapsed : -1;
+    return blocks == nEntries ? elapsed : -1;
 }
 
-void PrintRow(const char* what, double ms, double limit) {
-    std::printf("  %-30s %8.1f ms  %6.2f ms a start  ratio %5.2f\n", what, ms, ms / kEntries,
+// Sends the window WM_NULL again and again from a thread of its own, as
+// Windows and other programs probe a window, and keeps the longest answer.
+class Prober {
+public:
+    explicit Prober(HWND hWnd) : m_hWnd(hWnd) {
+        m_hThread = CreateThread(nullptr, 0, ThreadProc, this, 0, nullptr);
+    }
+    ~Prober() {
+        m_bDone = true;
+        WaitForSingleObject(m_hThread, INFINITE);
+        CloseHandle(m_hThread);
+    }
+    double LongestMs() const { return m_longest; }
+    int Probes() const { return m_probes; }
+    int Unanswered() const { return m_unanswered; }
+
+private:
+    static DWORD WINAPI ThreadProc(LPVOID param) {
+        Prober* self = static_cast<Prober*>(param);
+        while (!self->m_bDone) {
+            DWORD_PTR ignored = 0;
+            double before = bench::Now();
+            if (!SendMessageTimeoutA(self->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored)) {
+                ++self->m_unanswered;
+            }
+            self->m_longest = std::max(self->m_longest.load(), bench::Now() - before);
+            ++self->m_probes;
+            Sleep(10);
+        }
+        return 0;
+    }
+
+    HWND m_hWnd;
+    HANDLE m_hThread = nullptr;
+    std::atomic<bool> m_bDone{false};
+    std::atomic<double> m_longest{0};
+    std::atomic<int> m_probes{0};
+    std::atomic<int> m_unanswered{0};
+};
+
+void PrintRow(const char* what, double ms, double limit, int nEntries = kEntries) {
+    std::printf("  %-30s %8.1f ms  %6.2f ms a start  ratio %5.2f\n", what, ms, ms / nEntries,
                 limit > 0 ? ms / limit : 0.0);
 }
 
@@ -118,13 +177,14 @@ public:
 
     // Times each measure in turn, kRuns rounds after one that only warms the
     // caches, alternating so that a slow moment of the machine weighs on all;
-    // each makes kEntries starts. Answers each measure's median, in order.
-    std::vector<double> Medians(const std::vector<std::function<double()>>& measures) {
+    // each makes nEntries starts. Answers each measure's median, in order.
+    std::vector<double> Medians(const std::vector<std::function<double()>>& measures,
+                                int nRuns = kRuns, int nEntries = kEntries) {
         std::vector<std::vector<double>> times(measures.size());
-        for (int round = 0; round <= kRuns; ++round) {
+        for (int round = 0; round <= nRuns; ++round) {
             for (size_t i = 0; i < measures.size(); ++i) {
                 double ms = measures[i]();
-                WaitForRecorders(m_recorderLog, m_total += kEntries);
+                WaitForRecorders(m_recorderLog, m_total += static_cast<size_t>(nEntries));
                 m_complete = m_complete && ms >= 0;
                 if (round > 0) {
                     times[i].push_back(ms);
@@ -162,9 +222,9 @@ int main() {
     }
     const std::string logPath = ProgramFile("QNZAR_10.LOG");
     Rounds rounds(recorderLog);
-    std::vector<double> programs =
-        rounds.Medians({[&] { return DialogRun(dlg, logPath); }, [&] { return BareLoop(commands); },
-                        [&] { return SystemWinExecLoop(commands); }});
+    std::vector<double> programs = rounds.Medians(
+        {[&] { return DialogRun(theApp, dlg, logPath, kEntries); },
+         [&] { return BareLoop(commands); }, [&] { return SystemWinExecLoop(commands); }});
 
     // Documents on the shell road: no WIN.INI opener, a registered type.
     RegisteredType type(".qzt", "\"" + ProgramFile("recorder.exe") + "\" \"%1\"");
@@ -175,8 +235,30 @@ int main() {
         WriteFileBytes(documents.back(), "x");
         dlg.ProgramList().AddString(documents.back().c_str());
     }
-    std::vector<double> shell = rounds.Medians(
-        {[&] { return DialogRun(dlg, logPath); }, [&] { return BareShellLoop(documents); }});
+    std::vector<double> shell =
+        rounds.Medians({[&] { return DialogRun(theApp, dlg, logPath, kEntries); },
+                        [&] { return BareShellLoop(documents); }});
+
+    // A long Run, probed all along from another thread.
+    std::vector<std::string> longCommands;
+    dlg.ProgramList().ResetContent();
+    for (int i = 0; i < kLongEntries; ++i) {
+        longCommands.push_back(ProgramFile("recorder.exe") + " l" + std::to_string(i) + ".exe");
+        dlg.ProgramList().AddString(longCommands.back().c_str());
+    }
+    double longestProbe = 0;
+    int probes = 0, unanswered = 0;
+    std::vector<double> longRun =
+        rounds.Medians({[&] {
+                            Prober prober(dlg.m_hWnd);
+                            double ms = DialogRun(theApp, dlg, logPath, kLongEntries);
+                            longestProbe = std::max(longestProbe, prober.LongestMs());
+                            probes += prober.Probes();
+                            unanswered += prober.Unanswered();
+                            return ms;
+                        },
+                        [&] { return BareLoop(longCommands); }},
+                       kLongRuns, kLongEntries);
     size_t recorded = ReadRecorderLog(recorderLog).size();
     DeletePath(logPath);
 
@@ -187,8 +269,15 @@ int main() {
     std::printf("Run of %d documents the shell starts, median of %d\n", kEntries, kRuns);
     PrintRow("Run through the dialog", shell[0], shell[1]);
     PrintRow("bare ShellExecuteExA loop", shell[1], shell[1]);
-    std::printf("  goal: each Run at most 1.10 x its bare loop%s\n",
-                rounds.Complete() ? "" : " (a Run left an incomplete log)");
+    std::printf("  goal: each Run at most 1.10 x its bare loop\n");
+    std::printf("Run of %d recorder entries, median of %d\n", kLongEntries, kLongRuns);
+    PrintRow("Run through the dialog", longRun[0], longRun[1], kLongEntries);
+    PrintRow("bare CreateProcessA loop", longRun[1], longRun[1], kLongEntries);
+    std::printf("  longest answer to a probe during the Run: %.1f ms (%d probes, %d unanswered)\n",
+                longestProbe, probes, unanswered);
+    std::printf(
+        "  goal: the Run at most 1.05 x its bare loop, the longest answer 100 ms or less%s\n",
+        rounds.Complete() ? "" : " (a Run left an incomplete log)");
     if (recorded != rounds.Total()) {
         std::printf("  %zu of %zu starts were recorded\n", recorded, rounds.Total());
     }

@@ -11,6 +11,7 @@
 // Dialog templates
 #define IDD_ABOUT 650
 #define IDD_MAIN 651
+#define IDD_EDITENTRY 700
 
 // Main dialog controls (IDOK is Run, IDCANCEL is Quit)
 #define IDC_LISTLABEL 107
@@ -28,6 +29,20 @@
 
 // About box controls
 #define IDC_ABOUTFRAME 201
+
+// "Edit entry" box controls (IDOK and IDCANCEL are its buttons)
+#define IDC_ENTRYLABEL 701
+#define IDC_ENTRYTEXT 702
+
+// The list's context menu and the list's own keys
+#define IDR_LISTMENU 710
+#define IDR_LISTKEYS 711
+
+// Commands of the list's context menu and keys; its Delete item sends
+// IDC_DELETE, as the button does.
+#define ID_MOVEUP 0x0200
+#define ID_MOVEDOWN 0x0201
+#define ID_EDITENTRY 0x0202
 
 // String table
 #define IDS_NOSELECTION 3
@@ -56,6 +71,8 @@
 #define IDS_RUNPROGRESS 33
 #define IDS_NOTSTARTED 34
 #define IDS_STARTERROR 35
+#define IDS_EMPTYENTRY 40
+#define IDS_ENTRYLINEBREAK 41
 
 // The command line's options and an unattended Run's notice
 #define IDS_CMDLINE_WRONG 50

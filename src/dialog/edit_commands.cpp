@@ -56,11 +56,13 @@ private:
 
 } // namespace
 
-// Picks a program in the Open dialog and puts its path into the list.
+// Picks a program in the Open dialog and puts its path into the list. A
+// shortcut goes in as the shortcut itself, not as its target, so that its
+// arguments, working folder and elevation come with it.
 void CLauncherDlg::OnAdd() {
     m_strFilter = LoadResourceString(IDS_PROGFILTER);
     CString strPath;
-    if (!PromptFileName(TRUE, strPath)) {
+    if (!PromptFileName(TRUE, strPath, OFN_NODEREFERENCELINKS)) {
         return;
     }
     InsertPickedPath(ProgramList(), strPath);

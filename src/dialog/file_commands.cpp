@@ -59,10 +59,12 @@ CString FilePart(const CString& strName) {
 
 } // namespace
 
-BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName) {
+BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName, DWORD dwFlags) {
     CString strDefExt = LoadResourceString(IDS_DEFEXT);
     // No parent: the dialog's owner is the application's main window.
-    CFileDialog dlg(bOpenFileDialog, strDefExt, strFileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    // Browsing leaves the program's current folder where it was.
+    CFileDialog dlg(bOpenFileDialog, strDefExt, strFileName,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | dwFlags,
                     m_strFilter);
     if (dlg.DoModal() != IDOK) {
         return FALSE;
@@ -81,7 +83,12 @@ BOOL CLauncherDlg::LoadList(CString strPath) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
         return FALSE;
     }
-    if (!ReplaceEntries(ProgramList(), entries)) {
+    BOOL bReplaced;
+    {
+        CDragListBox::CBulkAccess bulk(m_dragList);
+        bReplaced = ReplaceEntries(ProgramList(), entries);
+    }
+    if (!bReplaced) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
         return FALSE;
     }
@@ -97,8 +104,13 @@ SaveResult CLauncherDlg::SaveListAs() {
     if (!PromptFileName(FALSE, strPath)) {
         return SaveResult::Cancelled;
     }
+    std::vector<CString> entries;
+    {
+        CDragListBox::CBulkAccess bulk(m_dragList);
+        entries = ListEntries(ProgramList());
+    }
     try {
-        SaveListFile(strPath, ListEntries(ProgramList()));
+        SaveListFile(strPath, entries);
     } catch (const CFileException&) {
         // The old file, the name and the flag are as they were.
         ErrorBox(MB_ICONHAND, IDS_NOTSAVED, strPath);

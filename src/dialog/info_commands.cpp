@@ -24,7 +24,9 @@ void ShowHelpFile(HWND hWnd) {
 
 // Opens the help page in the user's browser, at its top, where the contents
 // are; the browser runs apart from the program. Nothing happens when the
-// page is missing, as for the help file.
+// page is missing, as for the help file: Windows' shell would show an error
+// box of its own for a missing file. No test under Wine can show that box,
+// so this check is kept by reading, not by a test.
 void ShowHelpPage(HWND hWnd) {
     CString strHelpPage = HelpPagePath();
     if (!CFile::IsExistingFile(strHelpPage)) {

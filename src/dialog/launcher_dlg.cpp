@@ -17,11 +17,16 @@ ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_HELP, OnHelp)
 ON_BN_CLICKED(IDC_ABOUT, OnAbout)
 ON_BN_CLICKED(IDCANCEL, OnQuit)
+ON_COMMAND(ID_MOVEUP, OnMoveUp)
+ON_COMMAND(ID_MOVEDOWN, OnMoveDown)
+ON_COMMAND(ID_EDITENTRY, OnEditEntry)
+ON_WM_CONTEXTMENU()
+ON_REGISTERED_MESSAGE(CDragListBox::DragMessage(), OnDragList)
 ON_MESSAGE(WM_RUNPROGRESS, OnRunProgress)
 ON_MESSAGE(WM_RUNENDED, OnRunEnded)
 ON_MESSAGE(WM_ENDSESSION, OnEndSession)
+ON_MESSAGE(WM_TIMER, OnTimer)
 ON_MESSAGE(WM_RUNNOTICE, OnRunNotice)
-ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CLauncherDlg::CLauncherDlg()
@@ -32,6 +37,8 @@ CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
     m_bModified = 0;
     m_strFileName = LoadResourceString(IDS_NEWNAME);
     DragAcceptFiles(TRUE);
+    m_dragList.MakeDragList(GetDlgItem(IDC_PROGRAMS).m_hWnd);
+    LoadAccelTable(IDR_LISTKEYS, IDC_PROGRAMS);
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
     StartWith(request);

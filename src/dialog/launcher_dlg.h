@@ -4,11 +4,14 @@
 #pragma once
 
 #include "dialog/command_line.h"
+#include "framework/cballoontip.h"
 #include "framework/cdialog.h"
+#include "framework/cdraglistbox.h"
 #include "framework/clistbox.h"
 #include "framework/cnotifyicon.h"
 #include "framework/cstring.h"
 #include "launcher/run_worker.h"
+#include "platform/taskbar_progress.h"
 
 #include <atomic>
 #include <memory>
@@ -39,17 +42,26 @@ public:
     // of the construction.
     BOOL OnInitDialog() override;
 
+    // Closes the balloon of a Run's failed starts at the next click or key,
+    // which then does what it always does.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // The save prompt asked before Open, Delete and Quit: TRUE when the
     // asking command may go on, FALSE when it is to be abandoned.
     BOOL QuerySaveChanges();
 
     // Runs the open (TRUE) or save (FALSE) file dialog with m_strFilter.
     // strFileName holds the initial name and, on TRUE, the chosen full path.
-    BOOL PromptFileName(BOOL bOpenFileDialog, CString& strFileName);
+    // dwFlags: further OFN_ flags for this dialog alone.
+    BOOL PromptFileName(BOOL bOpenFileDialog, CString& strFileName, DWORD dwFlags = 0);
 
     // Replaces the launch list with the entries of the file at strPath;
     // FALSE, with the error box shown and nothing changed, when it cannot.
     BOOL LoadList(CString strPath);
+
+    // Moves entry nFrom of the launch list to place nTo, keeps it selected
+    // and marks the list changed.
+    void MoveEntry(int nFrom, int nTo);
 
     // Asks for a file name and writes the launch list there.
     SaveResult SaveListAs();
@@ -75,11 +87,16 @@ public:
     void OnDelete();
     void OnHelp();
     void OnAbout();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnEditEntry();
+    void OnContextMenu(HWND hWnd, POINT screenPoint);
+    LRESULT OnDragList(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunNotice(WPARAM wParam, LPARAM lParam);
-    void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
 
     // After a Run, stopped or not: the exit code of an unattended start,
     // the notice of entries that did not start, and the quit that the check
@@ -92,6 +109,8 @@ public:
     CString m_strFilter;
     CString m_strFileName;
     BOOL m_bModified = 0;
+    // The launch list's box as a drag list, bound once at construction.
+    CDragListBox m_dragList;
     // How every Run of this start goes about its starts.
     RunOptions m_runOptions;
     // The Run that /run asked for is still to come: the exit code of this
@@ -116,14 +135,21 @@ private:
     // Shows the end of the Run that is over or stopped; bAfterRun: a Run
     // that ran to its end may go on to quit.
     void FinishRun(BOOL bAfterRun);
-    // The Run button's text and the caption, for a Run under way or none.
+    // The Run button's text, the caption and the taskbar button, for a Run
+    // under way or none.
     void ShowRunning(BOOL bRunning, int nStarting = 0);
+    // After a Run in which entries did not start: the first of them selected
+    // and a balloon at the list that says what happened.
+    void ShowFailedStarts(const RunSummary& summary);
+    void HideBalloon();
 
     UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
     int m_nRunCount = 0; // the entries of the Run under way
     // The entry being started, from 1, and whether a message about it waits.
     std::atomic<int> m_nRunStarting{0};
     std::atomic<bool> m_bProgressPosted{false};
+    CBalloonTip m_balloon;
+    platform::CTaskbarProgress m_taskbar;
     std::unique_ptr<CRunWorker> m_pRun; // last, so it ends first
 
     DECLARE_MESSAGE_MAP()

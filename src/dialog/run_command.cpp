@@ -44,6 +44,7 @@ void CLauncherDlg::OnRun() {
         return;
     }
 
+    HideBalloon();
     std::vector<CString> entries = CopyOfEntries(ProgramList());
     if (m_pRun == nullptr) {
         m_pRun = std::make_unique<CRunWorker>();
@@ -127,6 +128,9 @@ void CLauncherDlg::FinishRun(BOOL bAfterRun) {
         // Stopped from the dialog: whatever the worker made of its last start.
         summary.outcome = RunOutcome::Stopped;
     }
+    if (summary.nFailed > 0) {
+        ShowFailedStarts(summary);
+    }
     AfterRun(summary);
 }
 
@@ -134,7 +138,9 @@ void CLauncherDlg::ShowRunning(BOOL bRunning, int nStarting) {
     GetDlgItem(IDOK).SetWindowText(LoadResourceString(bRunning ? IDS_STOP : IDS_RUN));
     if (bRunning && nStarting > 0) {
         SetWindowText(FormatText(LoadResourceString(IDS_RUNPROGRESS), nStarting, m_nRunCount));
+        m_taskbar.Show(m_hWnd, nStarting, m_nRunCount);
     } else if (!bRunning) {
         SetWindowText(LoadResourceString(IDS_TITLE));
+        m_taskbar.Clear(m_hWnd);
     }
 }

@@ -93,12 +93,6 @@ LRESULT CLauncherDlg::OnRunNotice(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-void CLauncherDlg::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == IDT_RUNNOTICE) {
-        EndRunNotice();
-    }
-}
-
 void CLauncherDlg::EndRunNotice() {
     ::KillTimer(m_hWnd, IDT_RUNNOTICE);
     m_notice.Remove();

@@ -21,10 +21,22 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     if (m_hWnd == nullptr) {
         return FALSE;
     }
+    if (m_hAccelTable != nullptr &&
+        (m_nAccelScopeID == 0 ? ::IsChild(m_hWnd, pMsg->hwnd)
+                              : pMsg->hwnd == ::GetDlgItem(m_hWnd, m_nAccelScopeID)) &&
+        ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, pMsg)) {
+        return TRUE;
+    }
     if (PressFocusedPushButton(pMsg)) {
         return TRUE;
     }
     return ::IsDialogMessageA(m_hWnd, pMsg);
+}
+
+BOOL CDialog::LoadAccelTable(UINT nID, int nScopeID) {
+    m_hAccelTable = ::LoadAcceleratorsA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nID));
+    m_nAccelScopeID = nScopeID;
+    return m_hAccelTable != nullptr;
 }
 
 BOOL CDialog::PressFocusedPushButton(const MSG* pMsg) {

@@ -15,8 +15,14 @@ public:
     // Creates the dialog window from template nIDTemplate; FALSE when it fails.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
-    // Gives the dialog its keyboard: Tab, arrows, mnemonics, Enter, Escape.
+    // Gives the dialog its keyboard: Tab, arrows, mnemonics, Enter, Escape,
+    // and the keys of its accelerator table.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Loads accelerator table nID for the keys of the control nScopeID while
+    // it has the focus (0: anywhere in the dialog); their commands come as
+    // WM_COMMAND with code 1. FALSE when the table is missing.
+    BOOL LoadAccelTable(UINT nID, int nScopeID = 0);
 
     // Answers TRUE so the dialog manager puts the focus on the first tab stop.
     virtual BOOL OnInitDialog();
@@ -35,4 +41,7 @@ private:
     // Enter on a push button of the dialog presses that button, whether the
     // focus came by Tab or by a click; TRUE when it did.
     BOOL PressFocusedPushButton(const MSG* pMsg);
+
+    HACCEL m_hAccelTable = nullptr; // a resource: the system frees it
+    int m_nAccelScopeID = 0;
 };

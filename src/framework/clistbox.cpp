@@ -59,6 +59,59 @@ CString CListBox::GetText(int nIndex) const {
     return text;
 }
 
+int CListBox::MoveString(int nFrom, int nTo) const {
+    int nCount = GetCount();
+    if (nFrom < 0 || nFrom >= nCount || nTo < 0 || nTo >= nCount) {
+        return LB_ERR;
+    }
+    if (nFrom == nTo) {
+        SetCurSel(nTo);
+        return nTo;
+    }
+    CString text = GetText(nFrom);
+    // Moving down, the copy goes in after entry nTo, which then closes up.
+    int nInserted = InsertString(nTo > nFrom ? nTo + 1 : nTo, text);
+    if (nInserted < 0) {
+        return nInserted;
+    }
+    DeleteString(nTo > nFrom ? nFrom : nFrom + 1);
+    SetCurSel(nTo);
+    return nTo;
+}
+
+int CListBox::SetString(int nIndex, const char* pszItem) const {
+    if (nIndex < 0 || nIndex >= GetCount()) {
+        return LB_ERR;
+    }
+    int nInserted = InsertString(nIndex, pszItem);
+    if (nInserted < 0) {
+        return nInserted;
+    }
+    DeleteString(nIndex + 1);
+    SetCurSel(nIndex);
+    return nIndex;
+}
+
+int CListBox::ItemFromScreenPoint(POINT screenPoint) const {
+    POINT client = screenPoint;
+    RECT rcClient;
+    if (!::ScreenToClient(m_hWnd, &client) || !::GetClientRect(m_hWnd, &rcClient) ||
+        !::PtInRect(&rcClient, client)) {
+        return -1;
+    }
+    LRESULT found = SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+    // The high word is set when the point lies beyond the last entry.
+    if (HIWORD(found) != 0) {
+        return -1;
+    }
+    return static_cast<int>(LOWORD(found));
+}
+
+int CListBox::GetItemRect(int nIndex, RECT* pRect) const {
+    return static_cast<int>(
+        SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(pRect)));
+}
+
 int CListBox::InitStorage(int nItems, int nBytes) const {
     return static_cast<int>(
         SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(nItems), static_cast<LPARAM>(nBytes)));

@@ -1,5 +1,6 @@
 #include "framework/cstdiofile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -108,6 +109,18 @@ BOOL CStdioFile::SkipLeadingBytes(const char* pBytes, size_t nCount) {
     }
     m_nReadPos = nCount;
     return TRUE;
+}
+
+UINT CStdioFile::ReadRaw(void* lpBuf, UINT nCount) {
+    char* pOut = static_cast<char*>(lpBuf);
+    UINT nDone = 0;
+    while (nDone < nCount && (m_nReadPos < m_nReadEnd || FillBuffer())) {
+        size_t nTake = std::min<size_t>(nCount - nDone, m_nReadEnd - m_nReadPos);
+        std::memcpy(pOut + nDone, m_buffer.data() + m_nReadPos, nTake);
+        m_nReadPos += nTake;
+        nDone += static_cast<UINT>(nTake);
+    }
+    return nDone;
 }
 
 UINT CStdioFile::Read(void* lpBuf, UINT nCount) {

@@ -21,6 +21,9 @@ public:
     // Before the first read: skips the nCount bytes when the file begins with
     // exactly them (a byte order mark) and answers TRUE; else reads nothing.
     BOOL SkipLeadingBytes(const char* pBytes, size_t nCount);
+    // Reads up to nCount bytes as they stand in the file, with no text rule
+    // (for text in a wider encoding); answers the number read, 0 at the end.
+    UINT ReadRaw(void* lpBuf, UINT nCount);
     // Writes the text, each LF as CR LF.
     void WriteString(const char* pszText);
 

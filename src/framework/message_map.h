@@ -47,9 +47,12 @@ template <auto Handler> LRESULT CallDropHandler(CWnd* pWnd, WPARAM wParam, LPARA
     return 0;
 }
 
-template <auto Handler> LRESULT CallTimerHandler(CWnd* pWnd, WPARAM wParam, LPARAM) {
+template <auto Handler> LRESULT CallContextMenuHandler(CWnd* pWnd, WPARAM wParam, LPARAM lParam) {
     using Class = typename MemberOf<decltype(Handler)>::Class;
-    (static_cast<Class*>(pWnd)->*Handler)(static_cast<UINT_PTR>(wParam));
+    // Screen coordinates, signed: a screen left of or above the first one
+    // has negative ones; (-1, -1) comes from the keyboard.
+    POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    (static_cast<Class*>(pWnd)->*Handler)(reinterpret_cast<HWND>(wParam), point);
     return 0;
 }
 
@@ -89,9 +92,6 @@ public:
 #define ON_MESSAGE(message, memberFxn)                                                             \
     {message, 0, 0, &message_map_detail::CallMessageHandler<&ThisClass::memberFxn>},
 
-// WM_TIMER to void OnTimer(UINT_PTR nIDEvent).
-#define ON_WM_TIMER() {WM_TIMER, 0, 0, &message_map_detail::CallTimerHandler<&ThisClass::OnTimer>},
-
 // WM_DROPFILES to void OnDropFiles(HDROP).
 #define ON_WM_DROPFILES()                                                                          \
     {WM_DROPFILES, 0, 0, &message_map_detail::CallDropHandler<&ThisClass::OnDropFiles>},
@@ -100,3 +100,21 @@ public:
 #define ON_BN_CLICKED(id, memberFxn)                                                               \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id),                                                \
      &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},
+
+// A command of a menu (code 0) or of an accelerator key (code 1) to
+// void memberFxn().
+#define ON_COMMAND(id, memberFxn)                                                                  \
+    {WM_COMMAND, 0, static_cast<UINT>(id),                                                         \
+     &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},                                 \
+        {WM_COMMAND, 1, static_cast<UINT>(id),                                                     \
+         &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},
+
+// WM_CONTEXTMENU to void OnContextMenu(HWND hWnd, POINT screenPoint).
+#define ON_WM_CONTEXTMENU()                                                                        \
+    {WM_CONTEXTMENU, 0, 0, &message_map_detail::CallContextMenuHandler<&ThisClass::OnContextMenu>},
+
+// A message registered at run time (the expression gives its number) to
+// LRESULT memberFxn(WPARAM, LPARAM).
+#define ON_REGISTERED_MESSAGE(messageExpr, memberFxn)                                              \
+    {static_cast<UINT>(messageExpr), 0, 0,                                                         \
+     &message_map_detail::CallMessageHandler<&ThisClass::memberFxn>},

@@ -10,13 +10,15 @@ struct LaunchResult {
     UINT nValue = 0;    // above 32 when it started, else the error value
 };
 
-// The two ways of starting; tests may stand in for either where a real start
-// is not wanted.
-// Each hands back the started process's handle through its last argument
-// when that is not null and it has one.
+// The two ways of starting, each given the working folder of the start
+// (null for none) and handing back the started process's handle through its
+// last argument when that is not null and it has one; tests may stand in for
+// either where a real start is not wanted.
 struct LaunchServices {
-    UINT (*pfnWinExec)(const char* pszCommandLine, UINT nCmdShow, HANDLE* phProcess);
-    UINT (*pfnShellStart)(const char* pszFile, UINT nCmdShow, HANDLE* phProcess);
+    UINT (*pfnWinExec)
+    (const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
+    UINT (*pfnShellStart)
+    (const char* pszFile, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
 };
 
 // The system's starts: platform::WinExec and platform::ShellStart.
@@ -25,6 +27,9 @@ LaunchServices SystemLaunchServices();
 // Starts the entry: a program, or a document through its WIN.INI opener,
 // with WinExec; an existing file or folder through the shell; a document
 // nobody opens, or one the shell knows no program for, with notepad.exe.
+// A program works in its own folder, a document's opener in the document's
+// folder (when that exists, else in the opener's own), and the shell is
+// handed the folder of the entry; where none is found, the launcher's own.
 // With phProcess, the started process's handle when there is one (the
 // caller closes it), else null.
 LaunchResult LaunchEntry(const CString& strEntry,

@@ -10,8 +10,10 @@
 // ends a line like LF, a CR elsewhere stays, Ctrl-Z ends the input, the text
 // of a line ends at its first NUL, and a last line without its LF is an entry
 // like the others. A UTF-8 byte order mark at the start is dropped; a line
-// that is not UTF-8 is read in the system's 8-bit code page. Entries come in
-// the program's code page. A read error throws CFileException.
+// that is not UTF-8 is read in the system's 8-bit code page. A file that
+// begins with a UTF-16 byte order mark (FF FE or FE FF) is UTF-16 in that
+// byte order, read by the same line rules. Entries come in the program's
+// code page. A read error throws CFileException.
 std::vector<CString> ReadListEntries(CStdioFile& file);
 
 // Opens the file for reading and reads it whole, so that a caller changes

@@ -18,6 +18,9 @@ UINT FailureValue(UINT nShellValue, DWORD dwError) {
     if (nShellValue > 0 && nShellValue <= 32) {
         return nShellValue;
     }
+    // Windows' ShellExecuteEx may report a type nobody registered with this
+    // error and no value of its own; Wine's gives the value 31, so under Wine
+    // this mapping is never reached.
     if (dwError == ERROR_NO_ASSOCIATION) {
         return kNoAssociation;
     }
@@ -27,7 +30,7 @@ UINT FailureValue(UINT nShellValue, DWORD dwError) {
 
 } // namespace
 
-UINT ShellStart(const char* pszFile, UINT nCmdShow, HANDLE* phProcess) {
+UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess) {
     if (phProcess != nullptr) {
         *phProcess = nullptr;
     }
@@ -37,7 +40,9 @@ UINT ShellStart(const char* pszFile, UINT nCmdShow, HANDLE* phProcess) {
         return kNoAssociation;
     }
     // The shell hands some types to handlers that run as COM objects; a Run
-    // sets COM up on its own thread, any other caller gets it here.
+    // sets COM up on its own thread, any other caller gets it here. Wine's
+    // shell starts the files of the tests without it, so no test under Wine
+    // fails when this is left out; Windows' may not.
     EnsureComApartment();
 
     SHELLEXECUTEINFOA info{};
@@ -49,6 +54,7 @@ UINT ShellStart(const char* pszFile, UINT nCmdShow, HANDLE* phProcess) {
         info.fMask |= SEE_MASK_NOCLOSEPROCESS;
     }
     info.lpFile = pszFile;
+    info.lpDirectory = pszDirectory != nullptr && *pszDirectory != '\0' ? pszDirectory : nullptr;
     info.nShow = static_cast<int>(nCmdShow);
     BOOL bStarted = pfn(&info);
     UINT nValue = static_cast<UINT>(reinterpret_cast<UINT_PTR>(info.hInstApp));

@@ -13,13 +13,15 @@ namespace platform {
 inline constexpr UINT kNoAssociation = 31;
 
 // Starts the file or folder pszFile with its default verb, handing nCmdShow on
-// to the started program, and returns once the start is made, without waiting
-// for the started program. The shell asks nothing ("Open with") and shows no
+// to the started program and pszDirectory (none when null or empty) as its
+// working folder, which a shortcut's own working folder overrides, and returns once the start is
+// made, without waiting for the started program. The shell asks nothing ("Open with") and shows no
 // error box. Answers the shell's value: above 32 when it started; else an
 // error value not above 32, such as kNoAssociation for a type nobody
 // registered or 2 for a missing file. With phProcess, the started process's
 // handle when the shell hands one back (the caller closes it); else null:
 // a document opened by a program already running, a folder, a failure.
-UINT ShellStart(const char* pszFile, UINT nCmdShow, HANDLE* phProcess = nullptr);
+UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory = nullptr,
+                HANDLE* phProcess = nullptr);
 
 } // namespace platform

@@ -19,7 +19,8 @@ bool IsBlank(const char* pszText) {
 
 } // namespace
 
-UINT WinExec(const char* pszCommandLine, UINT nCmdShow, HANDLE* phProcess) {
+UINT WinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory,
+             HANDLE* phProcess) {
     if (phProcess != nullptr) {
         *phProcess = nullptr;
     }
@@ -34,8 +35,10 @@ UINT WinExec(const char* pszCommandLine, UINT nCmdShow, HANDLE* phProcess) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(nCmdShow);
     PROCESS_INFORMATION info{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &info)) {
+    const char* pszFolder =
+        pszDirectory != nullptr && *pszDirectory != '\0' ? pszDirectory : nullptr;
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          pszFolder, &startup, &info)) {
         DWORD dwError = ::GetLastError();
         return dwError != ERROR_SUCCESS && dwError < 32 ? static_cast<UINT>(dwError) : kBadFormat;
     }

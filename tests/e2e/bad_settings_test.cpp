@@ -4,6 +4,7 @@
 #include "resource.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/window_text.h"
 
@@ -66,7 +67,7 @@ void ExpectQuietStartAndQuit(const QuitRun& run) {
 class BadSettings : public ::testing::Test {
 protected:
     SavedFile m_settings{SettingsFilePath()};
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     SavedUserSettings m_userSettings;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "support/key_input.h"
 #include "support/process_driver.h"
 #include "support/test_paths.h"
 #include "support/window_text.h"
@@ -56,16 +57,21 @@ protected:
         HWND field = FileNameField(dialog);
         ASSERT_NE(field, nullptr) << "not a file dialog: " << WindowText(dialog);
         EXPECT_EQ(WindowText(field), shownName);
-        std::wstring wide(path.size() + 1, L'\0');
-        int length = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0],
-                                           static_cast<int>(wide.size()));
-        wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
-        DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
-                              SMTO_NORMAL, 10000, &ignored);
+        SetText(field, path);
         m_program.AnswerBox(dialog, IDOK);
         WaitGone(dialog);
         Sync();
+    }
+
+    // Sets a control's text as typing would leave it, in any script.
+    static void SetText(HWND control, const std::string& text) {
+        std::wstring wide(text.size() + 1, L'\0');
+        int length = ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &wide[0],
+                                           static_cast<int>(wide.size()));
+        wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+        DWORD_PTR ignored = 0;
+        ::SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
+                              SMTO_NORMAL, 10000, &ignored);
     }
 
     Entries Shown() const { return ListBoxEntries(m_program.Control(IDC_PROGRAMS)); }
@@ -121,6 +127,41 @@ TEST_F(EditAndSave, ListBuiltWithAddIsSavedAndLoadsAgainToTheSameBytes) {
     ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_SAVEAS, "built.qzr", second));
     QuitAskingNothing();
     EXPECT_EQ(ReadExistingFile(second), bytes);
+}
+
+// In the real program, an entry moved with Alt+Down and edited with F2 is
+// saved in its new place and exactly as typed.
+TEST_F(EditAndSave, EntryMovedAndEditedWithTheListsKeysIsSavedSoAndAsTyped) {
+    const std::string list = m_dir.File("order.qzr");
+    WriteTestFile(list, "a.exe\nb.exe\nc.exe\n");
+    ASSERT_NO_FATAL_FAILURE(Start("\"" + list + "\""));
+    HWND programs = m_program.Control(IDC_PROGRAMS);
+    ClickOn(programs); // the focus on the list, below its entries
+    Sync();
+    ::SendMessageA(programs, LB_SETCURSEL, 0, 0);
+    ASSERT_TRUE(m_program.PressKey(VK_DOWN, kAlt));
+    Sync();
+    EXPECT_EQ(Shown(), (Entries{"b.exe", "a.exe", "c.exe"}));
+    EXPECT_EQ(::SendMessageA(programs, LB_GETCURSEL, 0, 0), 1);
+
+    const std::string typed = "C:\\Tools\\A.exe --profile Work";
+    ASSERT_TRUE(m_program.PressKey(VK_F2));
+    HWND box = m_program.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), "Edit entry");
+    HWND field = ::GetDlgItem(box, IDC_ENTRYTEXT);
+    EXPECT_EQ(WindowText(field), "a.exe");
+    SetText(field, typed);
+    m_program.AnswerBox(box, IDOK);
+    WaitGone(box);
+    Sync();
+    const Entries edited = {"b.exe", typed, "c.exe"};
+    EXPECT_EQ(Shown(), edited);
+
+    const std::string saved = m_dir.File("saved.qzr");
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_SAVEAS, "order.qzr", saved));
+    QuitAskingNothing();
+    EXPECT_EQ(ReadExistingFile(saved), edited[0] + "\n" + edited[1] + "\n" + edited[2] + "\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/process_driver.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/window_text.h"
 
@@ -144,7 +145,7 @@ protected:
     }
 
     SavedFile m_settings{SettingsFilePath()};
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     TempDir m_dir;
     std::string m_appDir, m_app, m_recorder, m_recorderLog;
     ProcessDriver m_program;

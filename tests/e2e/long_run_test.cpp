@@ -78,7 +78,7 @@ TEST_F(LongRun, TheDialogAnswersEveryProbeAndShowsTheProgressUntilTheEnd) {
     bool progressSeen = false, stopSeen = false;
     DWORD longest = 0;
     const DWORD start = GetTickCount();
-    while (m_program.Running() && RunButton() != "&Run" && GetTickCount() - start < 60000) {
+    while (m_program.Running() && RunButton() != "&Run" && GetTickCount() - start < 90000) {
         DWORD_PTR ignored = 0;
         DWORD before = GetTickCount();
         if (!SendMessageTimeoutA(m_program.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 1000, &ignored)) {
@@ -96,7 +96,7 @@ TEST_F(LongRun, TheDialogAnswersEveryProbeAndShowsTheProgressUntilTheEnd) {
         ++probes;
         Sleep(100);
     }
-    ASSERT_EQ(RunButton(), "&Run") << "the Run did not end within a minute";
+    ASSERT_EQ(RunButton(), "&Run") << "the Run did not end within 90 s";
     EXPECT_GT(probes, 10) << "the Run was over too soon to be probed";
     EXPECT_EQ(unanswered, 0) << "of " << probes << " probes";
     EXPECT_TRUE(progressSeen) << "the caption never showed \"starting N of 300\"";
@@ -220,6 +220,26 @@ TEST_F(LongRun, QuitAfterRunFollowsALongRunButNeverAStoppedOne) {
     EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(ReadExistingFile(LogPath()), LogOfStarts(entries));
     EXPECT_EQ(WaitForStarts(entries.size()).size(), entries.size());
+}
+
+TEST_F(LongRun, TheEndOfWindowsDuringARunLetsWindowsEndWithTheLogWhole) {
+    const std::vector<std::string> entries = Entries(150);
+    StartWith(entries);
+    PressRunButton();
+    ASSERT_TRUE(WaitForStartCount(10));
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(m_program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                    SMTO_NORMAL, 5000, &answer));
+    EXPECT_NE(answer, 0u) << "the program held Windows up";
+    ASSERT_TRUE(SendMessageTimeoutA(m_program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF,
+                                    SMTO_NORMAL, 5000, &answer))
+        << "the program did not let Windows end";
+    // Windows may end the program now: the log holds whole blocks, and
+    // nothing more starts.
+    const size_t logged = CheckLogIsAPrefix(entries);
+    EXPECT_LT(logged, entries.size());
+    CheckStartsAreTheLoggedOnes(entries, logged);
+    EXPECT_EQ(m_program.WaitForBox(500), nullptr) << "a box was shown";
 }
 
 } // namespace

@@ -173,6 +173,43 @@ TEST(Manifest, DependsOnCommonControls6) {
     EXPECT_TRUE(bCommonControls6) << all;
 }
 
+// The program's own identity: its name, the release of its version
+// information and the 64-bit architecture it is built for (Windows refuses
+// to start a program whose manifest names another).
+TEST(Manifest, IdentityNamesTheProgramItsReleaseAndAmd64) {
+    ProgramManifest manifest;
+    ASSERT_NE(manifest.Context(), INVALID_HANDLE_VALUE);
+    DWORD nProgram = 1;
+    std::vector<BYTE> assembly =
+        manifest.Query(AssemblyDetailedInformationInActivationContext, &nProgram);
+    ASSERT_GE(assembly.size(), sizeof(ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION));
+    const std::string identity = Narrow(
+        reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(assembly.data())
+            ->lpAssemblyEncodedAssemblyIdentity);
+
+    // The version information's file version, "1.2.0.0".
+    const std::string path = QuenzarPath();
+    DWORD nIgnored = 0;
+    std::vector<BYTE> version(::GetFileVersionInfoSizeA(path.c_str(), &nIgnored));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(
+        ::GetFileVersionInfoA(path.c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
+    VS_FIXEDFILEINFO* pFixed = nullptr;
+    UINT nFixed = 0;
+    ASSERT_TRUE(::VerQueryValueA(version.data(), "\\", reinterpret_cast<void**>(&pFixed), &nFixed));
+    const std::string release = std::to_string(HIWORD(pFixed->dwFileVersionMS)) + "." +
+                                std::to_string(LOWORD(pFixed->dwFileVersionMS)) + "." +
+                                std::to_string(HIWORD(pFixed->dwFileVersionLS)) + "." +
+                                std::to_string(LOWORD(pFixed->dwFileVersionLS));
+
+    EXPECT_EQ(identity.find("Quenzar.ProgramsLauncher,"), 0u) << identity;
+    for (const std::string& attribute :
+         {std::string("processorArchitecture=\"amd64\""), std::string("type=\"win32\""),
+          "version=\"" + release + "\""}) {
+        EXPECT_NE(identity.find(attribute), std::string::npos) << attribute << " in " << identity;
+    }
+}
+
 TEST(Manifest, AsksPerMonitorV2WithThePerMonitorAndSystemForms) {
     ProgramManifest manifest;
     ASSERT_NE(manifest.Context(), INVALID_HANDLE_VALUE);

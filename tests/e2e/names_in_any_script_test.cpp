@@ -3,6 +3,7 @@
 // list, run from folders of such names, are logged in UTF-8, and a list
 // whose own name has such characters opens from the command line and /run.
 #include "e2e/launch_fixture.h"
+#include "support/program_manifest.h"
 #include "support/window_text.h"
 
 #include <string>
@@ -13,7 +14,6 @@ namespace {
 
 // One folder name of four scripts and an emoji (a pair of UTF-16 units).
 const char kScripts[] = "Программы Εφαρμογές 程序 \xF0\x9F\x9A\x80";
-const wchar_t kScriptsWide[] = L"Программы Εφαρμογές 程序 \U0001F680";
 
 // The list box's entries as UTF-16, read from the control of the program.
 std::vector<std::wstring> WideEntries(HWND list) {
@@ -52,11 +52,13 @@ protected:
     std::string m_scriptDir, m_scriptApp, m_scriptRecorder;
 };
 
+// The code page asked in a process that carries quenzar.exe's own manifest;
+// the same probe without it speaks the system's 8-bit code page.
 TEST_F(NamesInAnyScript, TheProgramRunsInUtf8) {
-    // The test program links the same manifest as the program.
-    EXPECT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
-    EXPECT_EQ(Wide(m_scriptDir).substr(Wide(m_scriptDir).size() - wcslen(kScriptsWide)),
-              kScriptsWide);
+    const std::string manifest = ReadProgramManifest(m_scriptApp);
+    ASSERT_FALSE(manifest.empty());
+    EXPECT_EQ(CodePageOfManifest(manifest, m_scriptDir), static_cast<UINT>(CP_UTF8));
+    EXPECT_EQ(CodePageOfManifest(WithoutUtf8CodePage(manifest), m_scriptDir), 1252u);
 }
 
 TEST_F(NamesInAnyScript, AListOfSuchNamesLoadsWholeIntoTheList) {
@@ -118,6 +120,40 @@ TEST_F(NamesInAnyScript, AListOfSuchANameOpensFromTheCommandLineAndWithRun) {
     EXPECT_EQ(starts[0].commandLine, entries[0]);
     EXPECT_EQ(starts[1].commandLine, entries[1]);
     EXPECT_EQ(ReadExistingFile(ScriptLog()), LogOfStarts(entries));
+}
+
+// A list saved by Notepad as "Unicode": UTF-16 little-endian after its byte
+// order mark FF FE, CR LF between the lines and none after the last one.
+TEST_F(NamesInAnyScript, AListSavedAsUnicodeByNotepadOpensAndRuns) {
+    const std::vector<std::wstring> lines = {L"\"" + Wide(m_scriptRecorder) + L"\" 文件 Ωμέγα.exe",
+                                             L"\"" + Wide(m_scriptRecorder) + L"\" 한글.exe"};
+    std::wstring text;
+    for (const std::wstring& line : lines) {
+        text += (text.empty() ? L"" : L"\r\n") + line;
+    }
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    const std::string list = m_dir.File("unicode.qzr");
+    WriteTestFile(list, bytes);
+
+    ASSERT_TRUE(m_program.Start(m_scriptApp, "\"" + list + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    EXPECT_EQ(WideEntries(m_program.Control(IDC_PROGRAMS)), lines);
+    PressRun();
+    std::vector<RecordedStart> starts = WaitForStarts(lines.size());
+    ASSERT_EQ(starts.size(), lines.size());
+    EXPECT_EQ(Wide(starts[0].commandLine), lines[0]);
+    EXPECT_EQ(Wide(starts[1].commandLine), lines[1]);
+    // Both ran as the recorder in its own folder, and the log is UTF-8.
+    EXPECT_EQ(Wide(starts[0].program), Wide(m_scriptRecorder));
+    EXPECT_EQ(Wide(starts[1].folder), Wide(m_scriptDir));
+    EXPECT_EQ(ReadExistingFile(ScriptLog()),
+              LogOfStarts({"\"" + m_scriptRecorder + "\" 文件 Ωμέγα.exe",
+                           "\"" + m_scriptRecorder + "\" 한글.exe"}));
+    QuitCleanly();
 }
 
 TEST_F(NamesInAnyScript, ErrorBoxAndShellEntriesCarryTheNameWhole) {

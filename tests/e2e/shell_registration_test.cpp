@@ -2,6 +2,7 @@
 // file that runs, quoted when the path holds a blank.
 #include "support/process_driver.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
         StartAndQuit(copy);
     }
 
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     SavedFile m_settings{SettingsFilePath()};
     TempDir m_dir;
 };

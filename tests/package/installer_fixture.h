@@ -5,6 +5,7 @@
 #include "package/installed_copy.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
         return used;
     }
 
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     SavedFile m_settings{SettingsFilePath()};
     TempDir m_dir;
 };

@@ -1,5 +1,6 @@
-// A second install over the first upgrades it in place, and the uninstaller
-// keeps a launch log the program wrote beside itself, and so its folder.
+// A second install over the first upgrades it in place, a second install into
+// another folder is not undone by the first one's uninstaller, and the
+// uninstaller keeps a launch log the program wrote beside itself, and so its folder.
 #include "package/installer_fixture.h"
 
 namespace testing_support {
@@ -33,6 +34,28 @@ TEST_F(Upgrade, UninstallKeepsTheLaunchLogAndItsFolder) {
     EXPECT_EQ(0, UninstallEntryCount());
     EXPECT_FALSE(FileExists(ShortcutPath()));
     DeletePath(folder);
+}
+
+// Installed again into another folder, the second copy owns the shortcut,
+// the entry and the file type: the first copy's uninstaller leaves them to it.
+TEST_F(Upgrade, UninstallingAnEarlierFolderLeavesTheLaterInstallWhole) {
+    const std::string first = Install(m_dir.File("first"));
+    const std::string second = Install(UnusualFolder(m_dir.Path()));
+    ASSERT_NE(first, second);
+    ASSERT_EQ(InstalledExe(second), ShortcutTarget());
+
+    EXPECT_EQ(0u, RunUninstaller(first));
+    EXPECT_FALSE(FileExists(InstalledExe(first)));
+    EXPECT_TRUE(FileExists(InstalledExe(second)));
+    EXPECT_EQ(InstalledExe(second), ShortcutTarget());
+    EXPECT_EQ(1, UninstallEntryCount());
+    EXPECT_EQ(second, RegString(HKEY_CURRENT_USER, kUninstallKey, "InstallLocation"));
+    EXPECT_EQ(ExpectedListTypeKeys(second),
+              ReadListTypeKeys(HKEY_CURRENT_USER, "Software\\Classes\\"));
+
+    EXPECT_EQ(0u, RunUninstaller(second));
+    EXPECT_FALSE(FileExists(ShortcutPath()));
+    EXPECT_EQ(0, UninstallEntryCount());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 namespace testing_support {
@@ -77,6 +78,35 @@ UINT IconOf(HWND box) {
     return 0;
 }
 
+// The first edit field of a dialog, or null.
+HWND EditField(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) == "Edit") {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// A window's text whole, read as UTF-16, in the test program's code page.
+std::string WideWindowText(HWND window) {
+    int length = GetWindowTextLengthW(window);
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    int copied = GetWindowTextW(window, wide.data(), length + 1);
+    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, text.data(), bytes, nullptr, nullptr);
+    return text;
+}
+
+void SetWideWindowText(HWND window, const std::string& text) {
+    int length =
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    SetWindowTextW(window, wide.c_str());
+}
+
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -130,6 +160,8 @@ SeenBox InspectBox(HWND box) {
         seen.text = WindowText(text);
         seen.buttons = ButtonsOf(box);
         seen.icon = IsOwnWindow(box) ? IconOf(box) : kAnyType;
+    } else if (HWND field = EditField(box)) {
+        seen.fieldText = WideWindowText(field);
     }
     return seen;
 }
@@ -199,6 +231,19 @@ BoxResponder& BoxResponder::ExpectDialog(std::optional<std::string> caption, Ans
     step.kind = BoxKind::OtherDialog;
     step.caption = std::move(caption);
     step.answer = answer;
+    m_steps.push_back(step);
+    return *this;
+}
+
+BoxResponder& BoxResponder::ExpectEditDialog(std::optional<std::string> caption,
+                                             std::optional<std::string> typed, Answer answer,
+                                             bool staysOpen) {
+    Step step;
+    step.kind = BoxKind::OtherDialog;
+    step.caption = std::move(caption);
+    step.typed = std::move(typed);
+    step.answer = answer;
+    step.staysOpen = staysOpen;
     m_steps.push_back(step);
     return *this;
 }
@@ -295,8 +340,22 @@ void BoxResponder::Handle(HWND box) {
         AnswerFileDialog(box, step);
         return;
     }
+    if (step.typed) {
+        if (HWND field = EditField(box)) {
+            SetWideWindowText(field, *step.typed);
+        } else {
+            Fail("no edit field in the " + Describe(seen));
+        }
+    }
     Apply(box, step.answer);
-    PostMessageA(m_window, kCheckClosed, 0, reinterpret_cast<LPARAM>(box));
+    if (!step.staysOpen) {
+        PostMessageA(m_window, kCheckClosed, 0, reinterpret_cast<LPARAM>(box));
+    } else if (IsWindow(box) && IsWindowVisible(box)) {
+        // Still open, as it is to be: the next step answers it.
+        PostMessageA(m_window, kHandleBox, 0, reinterpret_cast<LPARAM>(box));
+    } else {
+        Fail("the " + Describe(seen) + " closed, but was to stay open");
+    }
 }
 
 void BoxResponder::Check(const Step& step, const SeenBox& seen) {
@@ -432,6 +491,45 @@ void BoxResponder::Dismiss(HWND box) {
 
 void BoxResponder::Fail(const std::string& what) {
     m_failures.push_back(what);
+}
+
+namespace {
+
+FileDialogSpy* g_fileDialogSpy = nullptr;
+
+} // namespace
+
+FileDialogSpy::FileDialogSpy() {
+    g_fileDialogSpy = this;
+    m_hook = SetWindowsHookExA(WH_CALLWNDPROC, HookProc, nullptr, GetCurrentThreadId());
+}
+
+FileDialogSpy::~FileDialogSpy() {
+    UnhookWindowsHookEx(m_hook);
+    if (g_fileDialogSpy == this) {
+        g_fileDialogSpy = nullptr;
+    }
+}
+
+// The hook dialog of an Explorer-style file dialog is a child dialog of the
+// file dialog, and its WM_INITDIALOG carries the OPENFILENAME.
+LRESULT CALLBACK FileDialogSpy::HookProc(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && g_fileDialogSpy != nullptr && call->message == WM_INITDIALOG &&
+        call->lParam != 0 && (GetWindowLongA(call->hwnd, GWL_STYLE) & WS_CHILD) != 0 &&
+        FileNameField(GetParent(call->hwnd)) != nullptr) {
+        const auto* ofn = reinterpret_cast<const OPENFILENAMEA*>(call->lParam);
+        if (ofn->lStructSize == sizeof(OPENFILENAMEA) && ofn->lpfnHook != nullptr) {
+            FileDialogRequest request;
+            request.flags = ofn->Flags;
+            for (const char* p = ofn->lpstrFilter; p != nullptr && *p != '\0';
+                 p += std::strlen(p) + 1) {
+                request.filter.push_back(p);
+            }
+            g_fileDialogSpy->m_requests.push_back(request);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace testing_support

@@ -35,6 +35,7 @@ struct SeenBox {
     std::string text;                 // message boxes: the message
     std::string fileName;             // file dialogs: the name shown in the name field
     std::vector<std::string> filters; // file dialogs: the file types offered, in order
+    std::string fieldText;            // other dialogs: the text of their edit field, if any
     UINT buttons = 0; // message boxes: MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, ...
     UINT icon = 0;    // message boxes: MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION,
                       // MB_ICONASTERISK, or 0
@@ -69,6 +70,14 @@ public:
     // Any other dialog (About), with this caption (nullopt: any).
     BoxResponder& ExpectDialog(std::optional<std::string> caption, Answer answer);
 
+    // A dialog with an edit field (the "Edit entry" box) with this caption
+    // (nullopt: any). typed: the text put into the field before the answer
+    // (nullopt: left as shown). staysOpen: the box is to refuse the answer
+    // and stay open for the next step; otherwise it must close.
+    BoxResponder& ExpectEditDialog(std::optional<std::string> caption,
+                                   std::optional<std::string> typed, Answer answer,
+                                   bool staysOpen = false);
+
     // Never answer this window (a modeless main window that is not a box).
     void Ignore(HWND window);
 
@@ -91,7 +100,9 @@ private:
         UINT type = kAnyType;
         Answer answer = Answer::Cancel;
         std::optional<std::string> choose;
-        std::optional<std::string> pick; // the item to select once in the folder `choose`
+        std::optional<std::string> pick;  // the item to select once in the folder `choose`
+        std::optional<std::string> typed; // other dialogs: the text for their edit field
+        bool staysOpen = false;
     };
 
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
@@ -116,5 +127,32 @@ private:
 
 // What a message box, file dialog or other dialog shows, read in this process.
 SeenBox InspectBox(HWND box);
+
+// What a file dialog was asked for: its OPENFILENAME flags and its filter,
+// as the names and patterns in turn.
+struct FileDialogRequest {
+    DWORD flags = 0;
+    std::vector<std::string> filter;
+};
+
+// Records what each Explorer-style file dialog of this thread is handed, as
+// its hook dialog receives the OPENFILENAME with WM_INITDIALOG: what the
+// program asked of the dialog, on every platform.
+class FileDialogSpy {
+public:
+    FileDialogSpy();
+    ~FileDialogSpy();
+    FileDialogSpy(const FileDialogSpy&) = delete;
+    FileDialogSpy& operator=(const FileDialogSpy&) = delete;
+
+    // Each dialog's request, in the order they opened.
+    const std::vector<FileDialogRequest>& Requests() const { return m_requests; }
+
+private:
+    static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
+
+    HHOOK m_hook = nullptr;
+    std::vector<FileDialogRequest> m_requests;
+};
 
 } // namespace testing_support

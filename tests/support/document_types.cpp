@@ -34,22 +34,27 @@ std::wstring Wide(const std::string& text) {
 } // namespace
 
 RegisteredType::RegisteredType(std::string extension, const std::string& openCommand)
-    : m_extension(std::move(extension)), m_typeName("Quenzar.TestDocument" + m_extension) {
+    : m_extension(std::move(extension)), m_typeName("Quenzar.TestDocument" + m_extension),
+      m_savedExtension(HKEY_CLASSES_ROOT, m_extension), m_savedType(HKEY_CLASSES_ROOT, m_typeName) {
     SetDefaultValue(m_extension, m_typeName);
     SetDefaultValue(m_typeName + "\\shell\\open\\command", openCommand);
 }
 
-RegisteredType::~RegisteredType() {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, m_typeName.c_str());
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, m_extension.c_str());
-}
+// The extension and the type come back as they were (m_saved...).
+RegisteredType::~RegisteredType() = default;
 
 WinIniOpener::WinIniOpener(std::string key, const std::string& value) : m_key(std::move(key)) {
+    // A default no value holds tells a missing key from an empty value.
+    const char kMissing[] = "\x01missing";
+    char old[2048] = "";
+    DWORD length = GetProfileStringA("Extensions", m_key.c_str(), kMissing, old, sizeof old);
+    m_hadValue = std::string(old, length) != kMissing;
+    m_oldValue.assign(old, length);
     WriteProfileStringA("Extensions", m_key.c_str(), value.c_str());
 }
 
 WinIniOpener::~WinIniOpener() {
-    WriteProfileStringA("Extensions", m_key.c_str(), nullptr);
+    WriteProfileStringA("Extensions", m_key.c_str(), m_hadValue ? m_oldValue.c_str() : nullptr);
 }
 
 bool MakeShortcut(const std::string& path, const std::string& target, const std::string& arguments,

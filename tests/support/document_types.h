@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "support/saved_win_ini.h"
+
 namespace testing_support {
 
 // Files ending in the extension (".qzt") open with the command (its "%1"
@@ -23,9 +25,12 @@ public:
 private:
     std::string m_extension;
     std::string m_typeName;
+    SavedRegistryKey m_savedExtension;
+    SavedRegistryKey m_savedType;
 };
 
-// WIN.INI [Extensions] names this opener for the key while the object lives.
+// WIN.INI [Extensions] names this opener for the key while the object lives;
+// the key's earlier value, or its absence, comes back afterwards.
 class WinIniOpener {
 public:
     WinIniOpener(std::string key, const std::string& value);
@@ -35,6 +40,8 @@ public:
 
 private:
     std::string m_key;
+    bool m_hadValue = false;
+    std::string m_oldValue;
 };
 
 // Saves a shortcut at path (a .lnk file) to the target program, with these

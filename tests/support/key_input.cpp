@@ -20,6 +20,32 @@ INPUT KeyEvent(WORD key, bool up) {
     return input;
 }
 
+// Real mouse input at a point of the screen; absolute mouse coordinates
+// run from 0 to 65535 across it.
+INPUT MouseEvent(LONG x, LONG y, DWORD flags) {
+    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(x, 65535, cx - 1);
+    input.mi.dy = MulDiv(y, 65535, cy - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+// Sends one mouse event and pumps until quiet.
+PumpResult SendMouse(LONG x, LONG y, DWORD flags, DWORD quietMs = 50) {
+    INPUT input = MouseEvent(x, y, flags);
+    SendInput(1, &input, sizeof(INPUT));
+    return PumpMessages(quietMs);
+}
+
+// The pointer leaves for the screen's corner: a control under it keeps
+// tracking it with timer messages, and the pump would never be quiet.
+void PointerAway() {
+    SendMouse(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1,
+              MOUSEEVENTF_MOVE);
+}
+
 } // namespace
 
 bool BringToFront(HWND window) {
@@ -57,24 +83,33 @@ PumpResult PressKey(WORD key, unsigned modifiers) {
 PumpResult ClickOn(HWND window) {
     RECT rc;
     GetWindowRect(window, &rc);
-    // Absolute mouse coordinates run from 0 to 65535 across the screen.
-    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    auto event = [cx, cy](LONG x, LONG y, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(x, 65535, cx - 1);
-        input.mi.dy = MulDiv(y, 65535, cy - 1);
-        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-        return input;
-    };
     LONG x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
-    // The pointer leaves for the screen's corner afterwards: a control under
-    // it keeps tracking it with timer messages, and the pump would never be
-    // quiet.
-    INPUT inputs[] = {event(x, y, MOUSEEVENTF_MOVE), event(x, y, MOUSEEVENTF_LEFTDOWN),
-                      event(x, y, MOUSEEVENTF_LEFTUP), event(cx - 1, cy - 1, MOUSEEVENTF_MOVE)};
+    INPUT inputs[] = {MouseEvent(x, y, MOUSEEVENTF_MOVE), MouseEvent(x, y, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent(x, y, MOUSEEVENTF_LEFTUP)};
     SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
+    PointerAway();
     return PumpMessages();
+}
+
+PumpResult DragMouse(POINT from, POINT to) {
+    SendMouse(from.x, from.y, MOUSEEVENTF_MOVE);
+    SendMouse(from.x, from.y, MOUSEEVENTF_LEFTDOWN);
+    const int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        SendMouse(from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps,
+                  MOUSEEVENTF_MOVE);
+    }
+    PumpResult result = SendMouse(to.x, to.y, MOUSEEVENTF_LEFTUP, 150);
+    PointerAway();
+    return result;
+}
+
+PumpResult RightClickAt(POINT at) {
+    SendMouse(at.x, at.y, MOUSEEVENTF_MOVE);
+    SendMouse(at.x, at.y, MOUSEEVENTF_RIGHTDOWN);
+    PumpResult result = SendMouse(at.x, at.y, MOUSEEVENTF_RIGHTUP, 150);
+    PointerAway();
+    return result;
 }
 
 PumpResult PumpMessages(DWORD quietMs, DWORD maxMs) {

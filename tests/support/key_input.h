@@ -28,6 +28,15 @@ PumpResult PressKey(WORD key, unsigned modifiers = kNoModifier);
 // mouse input, then pumps until quiet.
 PumpResult ClickOn(HWND window);
 
+// Presses the left mouse button at one point of the screen, moves the
+// pointer there in steps to another, releases it there, as real mouse
+// input, pumping after each step; then moves the pointer away.
+PumpResult DragMouse(POINT from, POINT to);
+
+// Clicks the right mouse button at a point of the screen, as real mouse
+// input, then pumps until quiet (a menu it opens runs inside the pump).
+PumpResult RightClickAt(POINT at);
+
 // Pumps this thread's messages as the program's loop does (the application's
 // PreTranslateMessage first, then translate and dispatch) until no message
 // has come for quietMs, or maxMs has passed.

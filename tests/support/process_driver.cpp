@@ -18,6 +18,12 @@ struct WindowSearch {
     HWND found;
 };
 
+// The caption, or the caption with a state after it, as the main dialog
+// shows a Run under way: "Quenzar! - starting 2 of 5".
+bool CaptionMatches(const std::string& text, const std::string& caption) {
+    return text == caption || text.compare(0, caption.size() + 3, caption + " - ") == 0;
+}
+
 BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     WindowSearch& search = *reinterpret_cast<WindowSearch*>(param);
     DWORD processId = 0;
@@ -26,7 +32,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
         return TRUE;
     }
     // A box is a dialog that cannot be minimized, unlike the main dialog.
-    bool match = search.caption ? WindowText(window) == *search.caption
+    bool match = search.caption ? CaptionMatches(WindowText(window), *search.caption)
                                 : ClassName(window) == "#32770" &&
                                       !(GetWindowLongA(window, GWL_STYLE) & WS_MINIMIZEBOX);
     if (match) {

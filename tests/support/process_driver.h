@@ -29,8 +29,9 @@ public:
     bool StartIn(const std::string& directory, const std::string& programPath,
                  const std::string& arguments = {}, WORD showWindow = SW_SHOWNORMAL);
 
-    // Waits until the process shows a top-level window with this caption,
-    // has painted it and waits for input; null when none within the time.
+    // Waits until the process shows a top-level window with this caption (or
+    // with this caption, " - " and a state after it), has painted it and
+    // waits for input; null when none within the time.
     HWND WaitForWindow(const std::string& caption = "Quenzar!", DWORD timeoutMs = 30000);
 
     // The window found by WaitForWindow, and one of its controls.

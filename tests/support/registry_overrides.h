@@ -1,10 +1,13 @@
 // Registry settings a test makes for a while and takes back: the Windows
-// version Wine reports to one program, and the opener of a file type.
+// version Wine reports to one program, the opener of a file type, and the
+// system's font links.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+
+#include "support/saved_win_ini.h"
 
 namespace testing_support {
 
@@ -19,7 +22,7 @@ public:
     ReportedWindowsVersion& operator=(const ReportedWindowsVersion&) = delete;
 
 private:
-    std::string m_key;
+    SavedRegistryKey m_saved;
 };
 
 // While the object lives, files with this extension (".html") open with
@@ -37,6 +40,28 @@ private:
     std::string m_extension;
     bool m_hadType = false;
     std::string m_oldType;
+};
+
+// While the object lives, the system links the CJK font the test set-up
+// installs (WenQuanYi Micro Hei) to the dialog faces as Windows links its own
+// CJK fonts: to Tahoma, Microsoft Sans Serif and Segoe UI, not to the bitmap
+// MS Sans Serif (HKLM\...\FontLink\SystemLink). A program reads the links
+// when it starts. The earlier values come back afterwards.
+class LinkedFonts {
+public:
+    LinkedFonts();
+    ~LinkedFonts();
+    LinkedFonts(const LinkedFonts&) = delete;
+    LinkedFonts& operator=(const LinkedFonts&) = delete;
+
+private:
+    struct Saved {
+        std::string face;
+        bool had = false;
+        unsigned long type = 0;
+        std::string value;
+    };
+    Saved m_saved[3];
 };
 
 } // namespace testing_support

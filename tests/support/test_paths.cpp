@@ -224,6 +224,15 @@ std::string FromCodePage(const std::string& bytes, UINT codePage) {
     return text;
 }
 
+std::string AsciiLowered(std::string text) {
+    for (char& ch : text) {
+        if (ch >= 'A' && ch <= 'Z') {
+            ch = static_cast<char>(ch - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
 std::string Hex(const std::string& bytes) {
     std::string text;
     char cell[4];

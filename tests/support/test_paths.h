@@ -44,6 +44,10 @@ std::vector<std::string> ListDirectory(const std::string& dir);
 std::string FromCodePage(const std::string& bytes, UINT codePage);
 std::wstring ToWide(const std::string& text);
 
+// The text with A to Z lowered and every other byte as it was, as the
+// program lowers paths it takes in and WIN.INI openers.
+std::string AsciiLowered(std::string text);
+
 // "61 0A 0A" for failure messages (the first 64 bytes).
 std::string Hex(const std::string& bytes);
 

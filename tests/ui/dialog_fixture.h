@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/box_responder.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
@@ -21,7 +22,7 @@ protected:
     DialogCommandTest() { m_responder.Ignore(m_dlg.m_hWnd); }
 
     SavedFile m_settings{WindowsFile("QNZAR.INI")};
-    SavedFile m_winIni{WindowsFile("win.ini")};
+    SavedWinIni m_winIni;
     BoxResponder m_responder;
     CLauncherDlg& m_dlg = StartProgram();
     TempDir m_dir;

@@ -465,3 +465,45 @@ TEST_F(EditCommands, QuitAfterAnAddOrADropAsks) {
 }
 
 } // namespace
+
+namespace {
+
+std::string CurrentFolder() {
+    char szFolder[MAX_PATH * 4] = "";
+    ::GetCurrentDirectoryA(sizeof szFolder, szFolder);
+    return szFolder;
+}
+
+// Browsing in Add, Save as and Open leaves the program's current folder
+// where it was: a folder the user last browsed to never becomes the one
+// programs start from.
+TEST_F(EditCommands, FileDialogsLeaveTheCurrentFolderWhereItWas) {
+    const std::string before = CurrentFolder();
+    const std::string downloads = m_dir.File("Downloads");
+    const std::string lists = m_dir.File("Lists");
+    ASSERT_TRUE(::CreateDirectoryA(downloads.c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryA(lists.c_str(), nullptr));
+    ASSERT_TRUE(WriteFileBytes(downloads + "\\setup.exe", "MZ"));
+    ASSERT_NE(before, downloads);
+
+    m_responder.ExpectFilePick(BoxKind::OpenDialog, downloads, "setup.exe");
+    m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
+    ASSERT_TRUE(m_responder.Done());
+    ASSERT_EQ(ListOf(m_dlg).size(), 1u);
+    EXPECT_EQ(CurrentFolder(), before) << "after Add";
+
+    const std::string list = lists + "\\work.qzr";
+    m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, list);
+    m_responder.RunCommand(m_dlg.m_hWnd, IDC_SAVEAS);
+    ASSERT_TRUE(m_responder.Done());
+    ASSERT_TRUE(FileExists(list));
+    EXPECT_EQ(CurrentFolder(), before) << "after Save as";
+
+    m_responder.ExpectFilePick(BoxKind::OpenDialog, lists, "work.qzr");
+    m_responder.RunCommand(m_dlg.m_hWnd, IDC_OPEN);
+    ASSERT_TRUE(m_responder.Done());
+    EXPECT_EQ(m_dlg.m_strFileName.str(), list);
+    EXPECT_EQ(CurrentFolder(), before) << "after Open";
+}
+
+} // namespace

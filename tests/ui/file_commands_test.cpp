@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -490,41 +491,69 @@ TEST_F(FileCommands, DialogsStayOpenOnADirectory) {
 
 // The dialogs' name buffer holds 259 characters and their end: a full path
 // of 259 characters is taken, one of 260 or more is refused and the dialog
-// stays open (a dialog may fail on such a name, or cut it).
+// stays open (a dialog may fail on such a name, or cut it). What counts is
+// the path the name gives: a relative name in the folder shown, ".qzr" added
+// to a name without extension, a quoted path (as Explorer copies one) unquoted.
 TEST_F(FileCommands, FileDialogsTakeFullNamesOfUpTo259Characters) {
-    // A full path of this many characters in the test's directory.
-    auto nameOfLength = [this](size_t nLength) {
-        return m_dir.File(std::string(nLength - m_dir.Path().size() - 1 - 4, 'n') + ".qzr");
+    // A full path of this many characters in the directory (the test's own,
+    // or the long folder below), with ".qzr" unless told otherwise.
+    auto pathOfLength = [](const std::string& dir, size_t nLength, const char* ext = ".qzr") {
+        return dir + "\\" + std::string(nLength - dir.size() - 1 - std::strlen(ext), 'n') + ext;
     };
+    auto nameOfLength = [&](size_t nLength) { return pathOfLength(m_dir.Path(), nLength); };
+    // The path relative to the test's directory, the folder the dialogs show
+    // once a name there was taken.
+    auto relative = [this](const std::string& path) {
+        return path.substr(m_dir.Path().size() + 1);
+    };
+    auto quoted = [](const std::string& path) { return "\"" + path + "\""; };
+    // A folder of 200 characters in the test's directory.
+    const std::string longFolder = m_dir.File(std::string(200 - m_dir.Path().size() - 1, 'f'));
+    ASSERT_TRUE(CreateDirectoryA(longFolder.c_str(), nullptr));
     const std::string over300 = m_dir.File(std::string(300, 'n') + ".qzr");
     struct Row {
         BoxKind kind;
-        std::string name;
+        std::string path; // the path the typed name stands for
         bool taken;
+        std::string typed = {}; // what is typed, when not the path itself
     };
-    const Row rows[] = {
-        {BoxKind::SaveDialog, nameOfLength(258), true},
-        {BoxKind::SaveDialog, nameOfLength(259), true},
-        {BoxKind::SaveDialog, nameOfLength(260), false},
-        {BoxKind::SaveDialog, over300, false},
-        {BoxKind::OpenDialog, nameOfLength(258), true},
-        {BoxKind::OpenDialog, nameOfLength(259), true},
-        {BoxKind::OpenDialog, nameOfLength(260), false},
-        {BoxKind::OpenDialog, over300, false},
-    };
+    std::vector<Row> rows;
+    for (BoxKind kind : {BoxKind::SaveDialog, BoxKind::OpenDialog}) {
+        const std::vector<Row> kindRows = {
+            {kind, nameOfLength(258), true},
+            {kind, nameOfLength(259), true},
+            {kind, nameOfLength(260), false},
+            {kind, over300, false},
+            {kind, pathOfLength(longFolder, 259), true, relative(pathOfLength(longFolder, 259))},
+            {kind, pathOfLength(longFolder, 260), false, relative(pathOfLength(longFolder, 260))},
+            {kind, pathOfLength(longFolder, 275), false, relative(pathOfLength(longFolder, 275))},
+            {kind, nameOfLength(230), true, quoted(nameOfLength(230))},
+            {kind, nameOfLength(259), true, quoted(nameOfLength(259))},
+            {kind, nameOfLength(260), false, quoted(nameOfLength(260))},
+        };
+        rows.insert(rows.end(), kindRows.begin(), kindRows.end());
+    }
+    // Save as adds ".qzr" to a name typed without one.
+    for (size_t nLength : {259, 260, 261}) {
+        const std::string path = nameOfLength(nLength);
+        rows.push_back(
+            {BoxKind::SaveDialog, path, nLength <= 259, path.substr(0, path.size() - 4)});
+    }
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(BoxKindName(row.kind)) + ", " + std::to_string(row.name.size()) +
-                     " characters");
+        const std::string typed = row.typed.empty() ? row.path : row.typed;
+        SCOPED_TRACE(std::string(BoxKindName(row.kind)) + ", " + std::to_string(row.path.size()) +
+                     " characters, typed " + typed.substr(0, 20) + "... (" +
+                     std::to_string(typed.size()) + ")");
         bool bOpen = row.kind == BoxKind::OpenDialog;
-        if (bOpen && row.name.size() < MAX_PATH) {
+        if (bOpen && row.path.size() < MAX_PATH) {
             // A file that is there, so that only the name's length refuses it.
-            ASSERT_TRUE(WriteFileBytes(row.name, "from file\n"));
+            ASSERT_TRUE(WriteFileBytes(row.path, "from file\n"));
         }
         SetList(m_dlg, {"kept"});
         m_dlg.m_bModified = 0;
         m_dlg.m_strFileName = "New.qzr";
         DialogState before(m_dlg);
-        m_responder.ExpectFileDialog(row.kind, std::nullopt, row.name);
+        m_responder.ExpectFileDialog(row.kind, std::nullopt, typed);
         if (!row.taken) {
             m_responder
                 .ExpectMessageBox(std::string("The file name is too long."),
@@ -536,17 +565,18 @@ TEST_F(FileCommands, FileDialogsTakeFullNamesOfUpTo259Characters) {
         ASSERT_TRUE(m_responder.Done());
         if (row.taken) {
             EXPECT_EQ(ListOf(m_dlg), Entries{bOpen ? "from file" : "kept"});
-            EXPECT_EQ(m_dlg.m_strFileName.str(), row.name);
+            EXPECT_EQ(m_dlg.m_strFileName.str(), row.path);
             EXPECT_EQ(m_dlg.m_bModified, 0);
         } else {
             EXPECT_EQ(DialogState(m_dlg), before);
         }
         if (!bOpen) {
-            EXPECT_EQ(FileExists(row.name), row.taken);
-            EXPECT_EQ(ReadFileBytes(row.name), row.taken ? "kept\n" : "");
+            EXPECT_EQ(FileExists(row.path), row.taken);
+            EXPECT_EQ(ReadFileBytes(row.path), row.taken ? "kept\n" : "");
         }
-        DeletePath(row.name);
+        DeletePath(row.path);
     }
+    DeletePath(longFolder);
     EXPECT_TRUE(ListDirectoryEmpty(m_dir.Path()));
 }
 

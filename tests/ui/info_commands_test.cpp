@@ -16,6 +16,7 @@
 #include "support/help_viewer.h"
 #include "support/key_input.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 #include "support/window_text.h"
@@ -254,7 +255,7 @@ protected:
     }
 
     SavedFile m_settings{WindowsFile("QNZAR.INI")};
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     CLauncherDlg* m_pDlg = nullptr;
     ProgramState m_before;
 };

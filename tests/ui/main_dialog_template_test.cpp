@@ -89,7 +89,10 @@ TEST_F(MainDialogTemplate, WindowHasTheTemplateStyleCaptionFontAndSize) {
     ASSERT_NE(hFont, nullptr);
     LOGFONTA lf = {};
     ::GetObjectA(hFont, sizeof lf, &lf);
-    EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
+    // The system's dialog face, which the system links fonts of other
+    // scripts to.
+    EXPECT_EQ(lStyle & DS_SHELLFONT, DS_SHELLFONT);
+    EXPECT_STREQ(lf.lfFaceName, "MS Shell Dlg");
     HDC hdc = ::GetDC(m_hDialog);
     int nPoints = ::MulDiv(lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight, 72,
                            ::GetDeviceCaps(hdc, LOGPIXELSY));

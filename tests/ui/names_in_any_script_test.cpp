@@ -20,16 +20,6 @@ namespace {
 // The Add dialog opens with an empty name field.
 const char kNoInitialName[] = "";
 
-// The path as Add and drops put it in: A to Z lowered, nothing else.
-std::string AsciiLowered(std::string text) {
-    for (char& ch : text) {
-        if (ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 class NamesInAnyScript : public DialogCommandTest {
 protected:
     // A folder of four scripts and an emoji in the test's folder.

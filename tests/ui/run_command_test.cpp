@@ -9,6 +9,7 @@
 #include "support/dialog_state.h"
 #include "support/key_input.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
@@ -35,7 +36,7 @@ protected:
 
     const std::string m_logPath = ProgramFile("QNZAR_10.LOG");
     SavedFile m_settings{SettingsFilePath()};
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     BoxResponder m_responder;
 };
 

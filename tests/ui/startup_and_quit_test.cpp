@@ -7,6 +7,7 @@
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
 #include "support/pixels.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
@@ -28,7 +29,7 @@ int CheckState(const CLauncherDlg& dlg) {
 class ProgramStart : public ::testing::Test {
 protected:
     SavedFile m_settings{WindowsFile(kSettingsFile)};
-    SavedFile m_winIni{WindowsFile("win.ini")};
+    SavedWinIni m_winIni;
     BoxResponder m_responder;
 };
 

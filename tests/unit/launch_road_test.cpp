@@ -12,6 +12,7 @@
 #include "support/document_types.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
@@ -38,18 +39,22 @@ protected:
         m_recorder = ProgramFile("recorder.exe");
         CreateDirectoryA(m_dir.File("My Programs").c_str(), nullptr);
         CreateDirectoryA(m_dir.File("a folder").c_str(), nullptr);
-        for (const char* name : {"My Programs\\quick tool.exe", "My.exe", "my report.qzt",
-                                 "plain.zzq", "link.lnk", "noblank.exe"}) {
+        CreateDirectoryA(m_dir.File("Acrobat").c_str(), nullptr);
+        for (const char* name :
+             {"My Programs\\quick tool.exe", "My.exe", "my report.qzt", "plain.zzq", "link.lnk",
+              "noblank.exe", "Wombat", "lost opener.qzm"}) {
             WriteTestFile(m_dir.File(name), "x");
         }
     }
 
     std::string Path(const std::string& name) const { return m_dir.File(name); }
 
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
     TempDir m_dir;
     std::string m_recorder;
     RegisteredType m_type{".qzt", "\"" + ProgramFile("recorder.exe") + "\" \"%1\""};
+    // A registered type whose program is no longer there.
+    RegisteredType m_lostType{".qzm", "\"C:\\gone\\opener.exe\" \"%1\""};
 };
 
 TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
@@ -79,6 +84,9 @@ TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
         {"shortcut", Path("link.lnk"), nullptr, "shell", kSame},
         {"folder", Path("a folder"), nullptr, "shell", kSame},
         {"folder with its backslash", Path("a folder") + "\\", nullptr, "shell", kSame},
+        // "bat" without its dot is no program extension.
+        {"folder ending in bat", Path("Acrobat"), nullptr, "shell", kSame},
+        {"file ending in bat", Path("Wombat"), nullptr, "shell", kSame},
         {"missing document of a registered type", Path("gone.qzt"), nullptr, "viewer",
          "notepad.exe " + Path("gone.qzt")},
         {"missing document with a blank", Path("gone report.zzq"), nullptr, "viewer",
@@ -96,20 +104,29 @@ TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
 }
 
 // The shell's real answers, with WinExec stood in for so that the default
-// viewer is never really started here.
+// viewer is never really started here. Each call is recorded with the
+// working folder it was handed ("-" for none).
 std::vector<std::string> g_calls;
 
-UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow, HANDLE* phProcess) {
+std::string FolderText(const char* pszDirectory) {
+    return pszDirectory != nullptr ? pszDirectory : "-";
+}
+
+UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory,
+                     HANDLE* phProcess) {
     if (phProcess != nullptr) {
         *phProcess = nullptr;
     }
-    g_calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine);
+    g_calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine + " in " +
+                      FolderText(pszDirectory));
     return 33;
 }
 
-UINT RecordedShellStart(const char* pszFile, UINT nCmdShow, HANDLE* phProcess) {
-    g_calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile);
-    return platform::ShellStart(pszFile, nCmdShow, phProcess);
+UINT RecordedShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory,
+                        HANDLE* phProcess) {
+    g_calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile + " in " +
+                      FolderText(pszDirectory));
+    return platform::ShellStart(pszFile, nCmdShow, pszDirectory, phProcess);
 }
 
 TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
@@ -117,6 +134,7 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
     SetEnvironmentVariableA(kRecorderLogVariable, recorderLog.c_str());
     const std::string report = Path("my report.qzt");
     const std::string plain = Path("plain.zzq");
+    const std::string lost = Path("lost opener.qzm");
     const std::string tool = Path("My Programs\\quick tool.exe");
     struct Row {
         const char* name;
@@ -126,27 +144,83 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
         std::string started;
         UINT value;
     };
+    // Where each start works: a program in its own folder, a document's
+    // opener in the document's folder, else in the opener's own, and the
+    // shell is handed the entry's folder.
+    const std::string dir = m_dir.Path();
+    const std::string programs = Path("My Programs");
+    const std::string goneDocument = Path("gonefolder\\gone.qzt");
+    const std::string toolOpener = "\"" + tool + "\" /v ^.qzt";
+    char system[MAX_PATH] = "";
+    GetSystemDirectoryA(system, MAX_PATH);
     const Row kRows[] = {
-        {"registered type: the shell", report, nullptr, {"shell 7 " + report}, report, 33},
+        {"registered type: the shell",
+         report,
+         nullptr,
+         {"shell 7 " + report + " in " + dir},
+         report,
+         33},
         {"WIN.INI opener wins over the registry",
          report,
          "viewer.exe ^.qzt",
-         {"winexec 7 viewer.exe \"" + report + "\""},
+         {"winexec 7 viewer.exe \"" + report + "\" in " + dir},
          "viewer.exe \"" + report + "\"",
+         33},
+        {"WIN.INI opener of a document whose folder is missing: the opener's folder",
+         goneDocument,
+         toolOpener.c_str(),
+         {"winexec 7 \"" + AsciiLowered(tool) + "\" /v " + goneDocument + " in " +
+          AsciiLowered(programs)},
+         "\"" + AsciiLowered(tool) + "\" /v " + goneDocument,
          33},
         {"type nobody registered: the shell, then notepad",
          plain,
          nullptr,
-         {"shell 7 " + plain, "winexec 7 notepad.exe " + plain},
+         {"shell 7 " + plain + " in " + dir, "winexec 7 notepad.exe " + plain + " in " + dir},
          "notepad.exe " + plain,
          33},
+        {"registered type whose program is missing: the shell's error",
+         lost,
+         nullptr,
+         {"shell 7 " + lost + " in " + dir},
+         lost,
+         2},
         {"missing document: notepad",
          Path("gone.qzt"),
          nullptr,
-         {"winexec 7 notepad.exe " + Path("gone.qzt")},
+         {"winexec 7 notepad.exe " + Path("gone.qzt") + " in " + dir},
          "notepad.exe " + Path("gone.qzt"),
          33},
-        {"program", tool, nullptr, {"winexec 7 \"" + tool + "\""}, "\"" + tool + "\"", 33},
+        {"missing document in a missing folder: notepad's folder",
+         goneDocument,
+         nullptr,
+         {"winexec 7 notepad.exe " + goneDocument + " in " + system},
+         "notepad.exe " + goneDocument,
+         33},
+        {"program",
+         tool,
+         nullptr,
+         {"winexec 7 \"" + tool + "\" in " + programs},
+         "\"" + tool + "\"",
+         33},
+        {"quoted program and arguments",
+         "\"" + tool + "\" x.exe",
+         nullptr,
+         {"winexec 7 \"" + tool + "\" x.exe in " + programs},
+         "\"" + tool + "\" x.exe",
+         33},
+        {"unquoted, the first word names the program Windows starts: My.exe",
+         tool + " x.exe",
+         nullptr,
+         {"winexec 7 " + tool + " x.exe in " + dir},
+         tool + " x.exe",
+         33},
+        {"missing program: no folder",
+         Path("gone tool.exe"),
+         nullptr,
+         {"winexec 7 " + Path("gone tool.exe") + " in -"},
+         Path("gone tool.exe"),
+         33},
     };
     const LaunchServices services{RecordedWinExec, RecordedShellStart};
     for (const Row& row : kRows) {

@@ -107,10 +107,25 @@ TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {
             line += static_cast<char>(b);
         }
     }
+    std::string ascii;
+    for (int b = 1; b < 0x80; ++b) {
+        if (b != '\n' && b != '\r' && b != 0x1A) {
+            ascii += static_cast<char>(b);
+        }
+    }
+    // 0x80 to 0xFF as Windows-1252 reads them, in UTF-8; the five bytes it
+    // leaves unassigned (81, 8D, 8F, 90, 9D) stand for U+0081 and so on.
+    const std::string upper = "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+                              "\u0090‘’“”•–—˜™š›œ\u009DžŸ"
+                              "\u00A0¡¢£¤¥¦§¨©ª«¬\u00AD®¯"
+                              "°±²³´µ¶·¸¹º»¼½¾¿"
+                              "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ"
+                              "ÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß"
+                              "àáâãäåæçèéêëìíîï"
+                              "ðñòóôõö÷øùúûüýþÿ";
+    const std::string read = ascii + upper;
     std::string path = dir.File("binary.qzr");
     testing_support::WriteTestFile(path, line + "\n" + line);
-    const std::string read = testing_support::FromCodePage(line, 1252);
-    EXPECT_EQ(testing_support::ToWide(read).size(), line.size());
     EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), (Entries{read, read}));
 }
 

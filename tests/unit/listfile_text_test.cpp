@@ -73,6 +73,10 @@ std::vector<ReadCase> FileCases() {
         {"above U+10FFFF is not UTF-8",
          "\xF4\x90\x80\x80\n",
          {"\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}},
+        // Lines of Windows-1252 that hold a UTF-8 lead byte, or 0x80.
+        {"three-byte overlong form is not UTF-8", "Voil\xE0\x85\xBB\n", {"Voilà…»"}},
+        {"sequence whose last byte does not continue", "Caf\xE9\xA9 2020\n", {"Café© 2020"}},
+        {"0x80 is no ASCII", "Prices in \x80\n", {"Prices in €"}},
         {"long 8-bit line whole", std::string(5000, '\xE9') + "\n", {[] {
              std::string s;
              for (int i = 0; i < 5000; ++i) {

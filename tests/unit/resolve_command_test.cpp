@@ -5,6 +5,7 @@
 
 #include "launcher/resolve_command.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
@@ -37,7 +38,7 @@ protected:
         }
     }
 
-    SavedFile m_winIni{WinIniPath()};
+    SavedWinIni m_winIni;
 };
 
 TEST_F(ResolveCommandTest, GivesTheCommandLineOfEachKindOfEntry) {

@@ -27,7 +27,7 @@ const StringRow kStrings[] = {
     {IDS_EXECEXTS, ".bat.pif.exe.com"},
     {IDS_DEFVIEWER, "notepad.exe"},
     {IDS_MARKER, "^."},
-    {IDS_PROGFILTER, "Programs|*.exe;*.com;*.pif;*.bat|All Files (*.*)|*.*||"},
+    {IDS_PROGFILTER, "Programs|*.exe;*.com;*.pif;*.bat;*.lnk|All Files (*.*)|*.*||"},
     {IDS_LISTFILTER, "Quenzar! (*.QZR)|*.qzr|Text Files (*.TXT)|*.txt|All Files (*.*)|*.*||"},
     {IDS_INISECTION, "PARAMETRES"},
     {IDS_INIKEY, "Quit_after_Running"},
@@ -35,6 +35,9 @@ const StringRow kStrings[] = {
     {IDS_NEWNAME, "New.qzr"},
     {IDS_HELPPAGE, "Quenzar_Help.html"},
     {IDS_INIFOLDER, "Quenzar"},
+    {IDS_EMPTYENTRY, "An entry cannot be empty."},
+    {IDS_ENTRYLINEBREAK,
+     "An entry cannot hold a line break: the list file keeps one entry on each line."},
     {IDS_LOGSKIPPED, "Skipping : %s, already running\n\n"},
     {IDS_RUNNOTICE, "%u of %u entries of %s did not start"},
 };

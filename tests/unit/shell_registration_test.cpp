@@ -3,6 +3,7 @@
 
 #include "app/file_type_registry.h"
 #include "app/shell_registration.h"
+#include "support/saved_win_ini.h"
 
 #include <shlobj.h>
 
@@ -32,6 +33,7 @@ TEST(OpenerEntry, IsPathBlankMarkerAndExtensionQuotingAPathWithBlanks) {
 }
 
 TEST(OpenerEntry, WritingReplacesAnyEarlierValue) {
+    testing_support::SavedWinIni winIni;
     ::WriteProfileStringA("Extensions", "qzr", "c:\\old\\place.exe ^.qzr");
     RegisterListFileType("C:\\NEW\\QUENZAR.EXE");
     char szValue[400] = {};
@@ -151,8 +153,8 @@ const char* const kKeys[] = {".qzr",
 
 class FileTypeRegistry : public ::testing::Test {
 protected:
+    // Starts with no type registered; what was there comes back afterwards.
     void SetUp() override { Remove(); }
-    void TearDown() override { Remove(); }
 
     static void Remove() {
         for (HKEY hRoot : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER}) {
@@ -178,6 +180,13 @@ protected:
             EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, kKeys[i]), StringValue(expected[i]));
         }
     }
+
+    testing_support::SavedWinIni m_winIni;
+    testing_support::SavedRegistryKey m_saved[4] = {
+        {HKEY_CLASSES_ROOT, ".qzr"},
+        {HKEY_CLASSES_ROOT, "Quenzar.LaunchList"},
+        {HKEY_CURRENT_USER, kUserClasses + std::string(".qzr")},
+        {HKEY_CURRENT_USER, kUserClasses + std::string("Quenzar.LaunchList")}};
 };
 
 // Each start writes what differs from the type for the program file that

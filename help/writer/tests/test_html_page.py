@@ -1,11 +1,14 @@
 """The help page from small help sources: what each piece of the source
 becomes on the page."""
 
+import os
+import tempfile
 import unittest
 from html.parser import HTMLParser
 
 from hlpwriter.source import parse_source
 from htmlwriter.page import build_page
+import write_help_page
 
 HEAD = "@title Test Help\n"
 VOID = {"meta", "br", "hr", "img", "link", "input"}
@@ -114,8 +117,20 @@ class WholePage(unittest.TestCase):
             self.assertNotIn(text, page)
 
     def test_characters_of_the_windows_character_set_are_written_as_they_are(self):
-        page = page_of("@topic a Caf\u00e9\nd\u00e9j\u00e0 vu \u2013 \u20ac 5\n")
-        self.assertIn("<h2>Caf\u00e9</h2>\n<p>d\u00e9j\u00e0 vu \u2013 \u20ac 5</p>", page)
+        # The page file the command writes, read back byte for byte as the
+        # UTF-8 its charset names.
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "help.txt")
+            output = os.path.join(folder, "help.html")
+            with open(source, "w", encoding="utf-8") as file:
+                file.write(HEAD + "@topic a Caf\u00e9\nd\u00e9j\u00e0 vu \u2013 \u20ac 5 "
+                           "c:\\donn\u00e9es\n")
+            self.assertEqual(write_help_page.write_from_source(
+                ["write_help_page.py", source, output], write_help_page.build), 0)
+            with open(output, "rb") as file:
+                page = file.read().decode("utf-8")
+        self.assertIn("<h2>Caf\u00e9</h2>\n<p>d\u00e9j\u00e0 vu \u2013 \u20ac 5 "
+                      "c:\\donn\u00e9es</p>", page)
 
 
 if __name__ == "__main__":

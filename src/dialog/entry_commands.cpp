@@ -1,0 +1,72 @@
+// One entry in place: F2 edits its text, and the list's context menu offers
+// what can be done with the selected entry.
+#include "dialog/edit_entry_dlg.h"
+#include "dialog/launcher_dlg.h"
+
+#include "framework/cexception.h"
+#include "framework/cmenu.h"
+#include "resource.h"
+
+namespace {
+
+// Where a menu asked for from the keyboard opens: under the selected entry,
+// else at the list's top left corner.
+POINT KeyboardMenuPoint(const CListBox& list) {
+    RECT rc = {0, 0, 0, 0};
+    int nSelected = list.GetCurSel();
+    POINT point = {0, 0};
+    if (nSelected != LB_ERR && list.GetItemRect(nSelected, &rc) != LB_ERR) {
+        point = {rc.left, rc.bottom};
+    }
+    ::ClientToScreen(list.m_hWnd, &point);
+    return point;
+}
+
+} // namespace
+
+// Opens the "Edit entry" box on the selected entry and puts the text typed
+// in its place, as typed. An unchanged text changes nothing.
+void CLauncherDlg::OnEditEntry() {
+    CListBox list = ProgramList();
+    int nSelected = list.GetCurSel();
+    if (nSelected == LB_ERR) {
+        return;
+    }
+    CString strEntry = list.GetText(nSelected);
+    CEditEntryDlg dlg(strEntry, this);
+    if (dlg.DoModal() != IDOK || dlg.m_strEntry == strEntry) {
+        return;
+    }
+    if (list.SetString(nSelected, dlg.m_strEntry) == LB_ERRSPACE) {
+        throw CMemoryException(); // the old entry is kept
+    }
+    m_bModified = 1;
+}
+
+// The list's context menu, from a right click (which selects the entry under
+// the pointer first) or from the keyboard; items that cannot apply are grey.
+void CLauncherDlg::OnContextMenu(HWND hWnd, POINT screenPoint) {
+    CListBox list = ProgramList();
+    if (hWnd != list.m_hWnd) {
+        return;
+    }
+    if (screenPoint.x == -1 && screenPoint.y == -1) {
+        screenPoint = KeyboardMenuPoint(list);
+    } else {
+        int nItem = list.ItemFromScreenPoint(screenPoint);
+        if (nItem >= 0) {
+            list.SetCurSel(nItem);
+        }
+    }
+    int nSelected = list.GetCurSel();
+    int nCount = list.GetCount();
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_LISTMENU)) {
+        return;
+    }
+    menu.EnableMenuItem(ID_MOVEUP, nSelected > 0);
+    menu.EnableMenuItem(ID_MOVEDOWN, nSelected >= 0 && nSelected < nCount - 1);
+    menu.EnableMenuItem(ID_EDITENTRY, nSelected >= 0);
+    menu.EnableMenuItem(IDC_DELETE, nSelected >= 0);
+    menu.TrackPopupMenu(screenPoint, *this);
+}

@@ -1,0 +1,106 @@
+#include "launcher/working_folder.h"
+
+#include "framework/cfile.h"
+
+#include <windows.h>
+
+namespace {
+
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+
+// The full path of a program file of that name, looked for as Windows looks
+// for the program of a command line; empty when there is none.
+CString FindProgramFile(const CString& strName) {
+    if (strName.IsEmpty()) {
+        return CString();
+    }
+    CString strFound;
+    DWORD nSize = MAX_PATH;
+    for (int nTry = 0; nTry < 3; ++nTry) {
+        DWORD nLength = ::SearchPathA(nullptr, strName, ".exe", nSize,
+                                      strFound.GetBuffer(static_cast<int>(nSize)), nullptr);
+        if (nLength == 0) {
+            strFound.ReleaseBuffer(0);
+            return CString();
+        }
+        if (nLength < nSize) {
+            strFound.ReleaseBuffer(static_cast<int>(nLength));
+            return CFile::IsExistingFile(strFound) ? strFound : CString();
+        }
+        // The buffer was too small: nLength is the size it needs.
+        strFound.ReleaseBuffer(0);
+        nSize = nLength + 1;
+    }
+    return CString();
+}
+
+// TRUE when a folder stands at the path.
+bool IsExistingFolder(const CString& strPath) {
+    DWORD dwAttributes = ::GetFileAttributesA(strPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
+           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+} // namespace
+
+CString ContainingFolder(const CString& strPath) {
+    CString strFull;
+    if (strPath.IsEmpty() || !CFile::GetFullPath(strPath, strFull)) {
+        return CString();
+    }
+    // "c:\\docs\\" is the folder c:\\docs itself; the root keeps its backslash.
+    while (strFull.GetLength() > 3 && strFull.GetAt(strFull.GetLength() - 1) == '\\') {
+        strFull = strFull.Left(strFull.GetLength() - 1);
+    }
+    int nSlash = strFull.ReverseFind('\\');
+    if (nSlash < 0) {
+        return CString();
+    }
+    // The root of a drive, "c:\\", keeps its backslash; "c:" alone would be
+    // the drive's current folder.
+    if (nSlash == 2 && strFull.GetAt(1) == ':') {
+        return strFull.Left(3);
+    }
+    return strFull.Left(nSlash);
+}
+
+CString CommandProgramFile(const CString& strCommandLine) {
+    int nStart = 0;
+    while (nStart < strCommandLine.GetLength() && IsBlank(strCommandLine.GetAt(nStart))) {
+        ++nStart;
+    }
+    CString strLine = strCommandLine.Mid(nStart);
+    if (strLine.IsEmpty()) {
+        return CString();
+    }
+    if (strLine.GetAt(0) == '"') {
+        CString strQuoted = strLine.Mid(1);
+        int nEnd = strQuoted.Find('"');
+        return FindProgramFile(nEnd >= 0 ? strQuoted.Left(nEnd) : strQuoted);
+    }
+    // Unquoted, the text up to each blank in turn is tried as the program.
+    for (int i = 1; i <= strLine.GetLength(); ++i) {
+        if (i == strLine.GetLength() || IsBlank(strLine.GetAt(i))) {
+            CString strFound = FindProgramFile(strLine.Left(i));
+            if (!strFound.IsEmpty()) {
+                return strFound;
+            }
+        }
+    }
+    return CString();
+}
+
+CString ProgramFolder(const CString& strCommandLine) {
+    CString strProgram = CommandProgramFile(strCommandLine);
+    return strProgram.IsEmpty() ? CString() : ContainingFolder(strProgram);
+}
+
+CString DocumentFolder(const CString& strDocument, const CString& strOpenerCommand) {
+    CString strFolder = ContainingFolder(strDocument);
+    if (!strFolder.IsEmpty() && IsExistingFolder(strFolder)) {
+        return strFolder;
+    }
+    return ProgramFolder(strOpenerCommand);
+}

@@ -1,0 +1,185 @@
+// The Run's worker on its own thread, with the starts stood in for: every
+// entry in order with a block after each, the reports it makes, Stop after
+// the start under way, and COM ready on its thread for the shell's starts.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "launcher/run_worker.h"
+#include "support/test_paths.h"
+
+using namespace testing_support;
+
+namespace {
+
+// What the stand-in starts saw, and the gate that holds the start of
+// "hold.exe" until the test lets it go.
+struct StartLog {
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    DWORD thread = 0;
+    HRESULT shellThreadCom = E_FAIL;
+    HANDLE holding = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ~StartLog() {
+        CloseHandle(holding);
+        CloseHandle(release);
+    }
+};
+StartLog* g_log = nullptr;
+
+UINT StandInWinExec(const char* pszCommandLine, UINT, const char*, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
+    std::string command = pszCommandLine;
+    {
+        std::lock_guard<std::mutex> lock(g_log->mutex);
+        g_log->calls.push_back(command);
+        g_log->thread = GetCurrentThreadId();
+    }
+    if (command == "hold.exe") {
+        SetEvent(g_log->holding);
+        WaitForSingleObject(g_log->release, 10000);
+    }
+    return command.find("missing") != std::string::npos ? 2 : 33;
+}
+
+// Asks COM what this thread is: S_FALSE when it is a single-threaded
+// apartment already.
+UINT StandInShellStart(const char* pszFile, UINT, const char*, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
+    using Init = HRESULT(WINAPI*)(LPVOID, DWORD);
+    using Uninit = void(WINAPI*)();
+    HMODULE ole = LoadLibraryA("ole32.dll");
+    auto init =
+        reinterpret_cast<Init>(reinterpret_cast<void*>(GetProcAddress(ole, "CoInitializeEx")));
+    auto uninit =
+        reinterpret_cast<Uninit>(reinterpret_cast<void*>(GetProcAddress(ole, "CoUninitialize")));
+    HRESULT hr = init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    if (SUCCEEDED(hr)) {
+        uninit();
+    }
+    std::lock_guard<std::mutex> lock(g_log->mutex);
+    g_log->calls.push_back(std::string("shell ") + pszFile);
+    g_log->shellThreadCom = hr;
+    return 42;
+}
+
+std::string Block(const std::string& command, unsigned value) {
+    return "Launching : " + command + ", Return value is : " + std::to_string(value) +
+           " (OK if above 32)\r\n\r\n";
+}
+
+// One report as text: "starting 1", "started 1 33", "ended stopped".
+std::string Describe(const RunEvent& event) {
+    switch (event.kind) {
+    case RunEvent::Kind::Starting:
+        return "starting " + std::to_string(event.nIndex);
+    case RunEvent::Kind::Started:
+        return "started " + std::to_string(event.nIndex) + " " + std::to_string(event.nValue);
+    case RunEvent::Kind::Skipped:
+        return "skipped " + std::to_string(event.nIndex);
+    case RunEvent::Kind::Ended:
+        break;
+    }
+    const char* outcomes[] = {"completed", "stopped", "failed"};
+    return std::string("ended ") + outcomes[static_cast<int>(event.outcome)] + " of " +
+           std::to_string(event.nCount);
+}
+
+class RunWorkerTest : public ::testing::Test {
+protected:
+    RunWorkerTest() { g_log = &m_starts; }
+    ~RunWorkerTest() override { g_log = nullptr; }
+
+    // Starts a Run of the entries into the test's log, reports kept.
+    void Start(const std::vector<std::string>& entries) {
+        std::vector<CString> copy;
+        for (const std::string& entry : entries) {
+            copy.emplace_back(entry.c_str());
+        }
+        ASSERT_TRUE(m_worker.Start(
+            std::move(copy), std::make_unique<CLaunchLog>(m_logPath.c_str()),
+            [this](const RunEvent& event) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_reports.push_back(Describe(event));
+            },
+            RunOptions{}, LaunchServices{StandInWinExec, StandInShellStart}));
+    }
+
+    TempDir m_dir;
+    const std::string m_logPath = m_dir.File("QNZAR_10.LOG");
+    StartLog m_starts;
+    std::mutex m_mutex;
+    std::vector<std::string> m_reports;
+    CRunWorker m_worker;
+};
+
+TEST_F(RunWorkerTest, StartsEveryEntryInOrderOnItsOwnThreadWithABlockAfterEach) {
+    const std::string document = m_dir.File("notes.zzq");
+    WriteTestFile(document, "x");
+    Start({"a.exe", "missing one.exe", document, "missing two.exe"});
+    EXPECT_TRUE(m_worker.IsRunning());
+    m_worker.Wait();
+    EXPECT_FALSE(m_worker.IsRunning());
+
+    EXPECT_EQ(ReadExistingFile(m_logPath), Block("a.exe", 33) + Block("missing one.exe", 2) +
+                                               Block(document, 42) + Block("missing two.exe", 2));
+    const std::vector<std::string> reports = {
+        "starting 0",   "started 0 33", "starting 1",  "started 1 2",         "starting 2",
+        "started 2 42", "starting 3",   "started 3 2", "ended completed of 4"};
+    EXPECT_EQ(m_reports, reports);
+    EXPECT_NE(m_starts.thread, GetCurrentThreadId()) << "the starts ran on the caller's thread";
+    EXPECT_EQ(m_starts.shellThreadCom, S_FALSE)
+        << "COM was not set up as a single-threaded apartment on the Run's thread";
+
+    const RunSummary& summary = m_worker.Summary();
+    EXPECT_EQ(summary.outcome, RunOutcome::Completed);
+    EXPECT_EQ(summary.nTried, 4);
+    EXPECT_EQ(summary.nFailed, 2);
+    EXPECT_EQ(summary.nFirstFailed, 1);
+    EXPECT_EQ(summary.nFirstFailedValue, 2u);
+    EXPECT_EQ(summary.strFirstFailed, "missing one.exe");
+}
+
+TEST_F(RunWorkerTest, StopEndsTheRunAfterTheStartUnderWay) {
+    Start({"a.exe", "hold.exe", "c.exe", "d.exe"});
+    ASSERT_EQ(WaitForSingleObject(m_starts.holding, 10000), WAIT_OBJECT_0);
+    m_worker.Stop();
+    SetEvent(m_starts.release);
+    m_worker.Wait();
+
+    EXPECT_EQ(ReadExistingFile(m_logPath), Block("a.exe", 33) + Block("hold.exe", 33));
+    EXPECT_EQ(m_starts.calls, (std::vector<std::string>{"a.exe", "hold.exe"}));
+    ASSERT_FALSE(m_reports.empty());
+    EXPECT_EQ(m_reports.back(), "ended stopped of 4");
+    EXPECT_EQ(m_reports[m_reports.size() - 2], "started 1 33");
+    EXPECT_EQ(m_worker.Summary().outcome, RunOutcome::Stopped);
+    EXPECT_EQ(m_worker.Summary().nFailed, 0);
+
+    // The worker takes a new Run after a stopped one.
+    m_starts.calls.clear();
+    m_reports.clear();
+    Start({"e.exe"});
+    m_worker.Wait();
+    EXPECT_EQ(ReadExistingFile(m_logPath), Block("e.exe", 33));
+    EXPECT_EQ(m_reports.back(), "ended completed of 1");
+}
+
+TEST_F(RunWorkerTest, AnEmptyRunLeavesAnEmptyLogAndEndsAtOnce) {
+    WriteTestFile(m_logPath, "an earlier log");
+    Start({});
+    m_worker.Wait();
+    EXPECT_EQ(ReadExistingFile(m_logPath), "");
+    EXPECT_EQ(m_reports, (std::vector<std::string>{"ended completed of 0"}));
+    EXPECT_TRUE(m_starts.calls.empty());
+}
+
+} // namespace
