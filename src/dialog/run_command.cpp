@@ -41,6 +41,11 @@ void CLauncherDlg::OnRun() {
         pLog = std::make_unique<CLaunchLog>(strLogPath);
     } catch (const CFileException&) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strLogPath);
+        if (m_bUnattendedRunDue) {
+            // The Run that /run asked for started nothing; it does not quit.
+            m_bUnattendedRunDue = FALSE;
+            m_nExitCode = kExitSomeFailed;
+        }
         return;
     }
 

@@ -198,6 +198,22 @@ TEST_F(RunOptions, TheExitCodeTellsAParentHowTheRunWent) {
     EXPECT_EQ(ReadRecorderLog(m_recorderLog).size(), 1u);
     QuitCleanly(3);
 
+    // A launch log that cannot be made: its box, nothing starts, no quit, 1.
+    DeletePath(m_recorderLog);
+    WriteTestFile(LogPath(), "kept");
+    ASSERT_TRUE(SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(m_program.Start(m_app, "/run /quit \"" + good + "\""));
+    box = m_program.WaitForBox(30000);
+    ASSERT_NE(box, nullptr);
+    m_program.AnswerBox(box, IDOK);
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    Sleep(500);
+    EXPECT_TRUE(m_program.Running()) << "the program quit";
+    QuitCleanly(1);
+    SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadExistingFile(LogPath()), "kept");
+    EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty());
+
     // Without /run the program ends with 0, whatever its Runs did.
     ASSERT_TRUE(m_program.Start(m_app, "/quiet \"" + bad + "\""));
     ASSERT_NE(m_program.WaitForWindow(), nullptr);
