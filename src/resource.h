@@ -74,9 +74,27 @@
 #define IDS_EMPTYENTRY 40
 #define IDS_ENTRYLINEBREAK 41
 
+// The command line's options and an unattended Run's notice
+#define IDS_CMDLINE_WRONG 50
+#define IDS_CMDLINE_USAGE 51
+#define IDS_LOGSKIPPED 52
+#define IDS_CMDLINE_UNKNOWN 53
+#define IDS_CMDLINE_BADVALUE 54
+#define IDS_CMDLINE_NOVALUE 55
+#define IDS_CMDLINE_AFTERLIST 56
+#define IDS_CMDLINE_COMBINE 57
+#define IDS_CMDLINE_NOLIST 58
+#define IDS_RUNNOTICE 59
+
 // Private window messages
 #define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)
 #define WM_RUNENDED (WM_APP + 0x11)    // the Run numbered wParam is over
+#define WM_RUNNOTICE                                                                               \
+    (WM_APP + 0x20) // the notice of an unattended Run: wParam its icon, lParam the event
 
 // Timers
-#define IDT_BALLOON 0x21 // closes the balloon of a Run's failed starts
+#define IDT_BALLOON 0x21   // closes the balloon of a Run's failed starts
+#define IDT_RUNNOTICE 0x31 // takes the notice of an unattended Run down
+
+// Notification-area icons
+#define IDI_RUNNOTICE 0x23 // the notice of an unattended Run

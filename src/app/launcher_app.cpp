@@ -1,10 +1,14 @@
 #include "app/launcher_app.h"
 
 #include "app/shell_registration.h"
+#include "dialog/command_line.h"
 #include "dialog/launcher_dlg.h"
 
 BOOL CLauncherApp::InitInstance() {
-    CLauncherDlg* pDialog = new CLauncherDlg;
+    // Read before any window is made, so that a start that needs none can
+    // end here.
+    CommandLineRequest request = ParseCommandLine(m_lpCmdLine);
+    CLauncherDlg* pDialog = new CLauncherDlg(request);
     m_pMainWnd = pDialog;
     if (pDialog->m_hWnd == nullptr) {
         // Without its window the program has nothing to show or run.

@@ -12,5 +12,11 @@ void CLauncherDlg::OnQuit() {
     if (!QuerySaveChanges()) {
         return;
     }
-    ::PostQuitMessage(0);
+    PostQuit();
+}
+
+void CLauncherDlg::PostQuit() {
+    // The notice's icon goes with the program rather than linger.
+    m_notice.Remove();
+    ::PostQuitMessage(m_nExitCode);
 }

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "dialog/command_line.h"
+#include "dialog/error_box.h"
 #include "framework/cwinapp.h"
 #include "resource.h"
 
@@ -25,9 +26,13 @@ ON_MESSAGE(WM_RUNPROGRESS, OnRunProgress)
 ON_MESSAGE(WM_RUNENDED, OnRunEnded)
 ON_MESSAGE(WM_ENDSESSION, OnEndSession)
 ON_MESSAGE(WM_TIMER, OnTimer)
+ON_MESSAGE(WM_RUNNOTICE, OnRunNotice)
 END_MESSAGE_MAP()
 
-CLauncherDlg::CLauncherDlg() {
+CLauncherDlg::CLauncherDlg()
+    : CLauncherDlg(ParseCommandLine(AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr)) {}
+
+CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
     Create(IDD_MAIN);
     m_bModified = 0;
     m_strFileName = LoadResourceString(IDS_NEWNAME);
@@ -36,10 +41,35 @@ CLauncherDlg::CLauncherDlg() {
     LoadAccelTable(IDR_LISTKEYS, IDC_PROGRAMS);
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
+    StartWith(request);
+}
 
-    CommandLineRequest request =
-        ParseCommandLine(AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr);
-    if (request.bLoad && LoadList(request.strListPath) && request.bRun) {
+void CLauncherDlg::StartWith(const CommandLineRequest& request) {
+    if (request.bWrong) {
+        // Nothing of the line holds; a script learns of it from the exit
+        // code, and with /quit the program ends here.
+        m_nExitCode = kExitWrongStart;
+        ErrorBoxText(MB_ICONEXCLAMATION, WrongCommandLineText(request));
+        if (request.options.bQuit) {
+            PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        return;
+    }
+    m_runOptions = request.options;
+    if (!request.bLoad) {
+        return;
+    }
+    if (!LoadList(request.strListPath)) {
+        if (request.bRun) {
+            m_nExitCode = kExitWrongStart;
+            if (m_runOptions.bQuit) {
+                PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }
+        }
+        return;
+    }
+    if (request.bRun) {
+        m_bUnattendedRunDue = TRUE;
         // Run as Enter would, once the dialog is shown and painted, so that a
         // run from the command line and a press of Run are one and the same.
         PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

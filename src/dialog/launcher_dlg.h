@@ -3,10 +3,12 @@
 // next file dialog.
 #pragma once
 
+#include "dialog/command_line.h"
 #include "framework/cballoontip.h"
 #include "framework/cdialog.h"
 #include "framework/cdraglistbox.h"
 #include "framework/clistbox.h"
+#include "framework/cnotifyicon.h"
 #include "framework/cstring.h"
 #include "launcher/run_worker.h"
 #include "platform/taskbar_progress.h"
@@ -18,11 +20,21 @@
 // save for a saved one.
 enum class SaveResult { Saved, Cancelled, Failed };
 
+// Exit codes of a start that ran its list unattended (/run); every other
+// start ends with 0, a wrong command line with kExitWrongStart.
+inline constexpr int kExitAllStarted = 0; // every entry started or was skipped as running
+inline constexpr int kExitSomeFailed = 1; // one or more did not start
+inline constexpr int kExitWrongStart = 2; // the list did not load, or the command line is wrong
+inline constexpr int kExitStopped = 3;    // the Run was stopped
+
 class CLauncherDlg : public CDialog {
 public:
     // Creates the dialog window, reads the quit-after-run setting and loads
-    // the launch-list file named on the command line, if any.
+    // the launch-list file named on the application's command line, if any.
     CLauncherDlg();
+    // The same for a command line already read: a wrong one is reported;
+    // a list is loaded and, when asked, run; the options hold for every Run.
+    explicit CLauncherDlg(const CommandLineRequest& request);
     ~CLauncherDlg() override;
 
     // Gives the window the program's icon before it is first shown, so that
@@ -83,15 +95,41 @@ public:
     LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunNotice(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+
+    // After a Run, stopped or not: the exit code of an unattended start,
+    // the notice of entries that did not start, and the quit that the check
+    // box or /quit asks for.
+    void AfterRun(const RunSummary& summary);
+
+    // Ends the program: the quit message with the exit code of this start.
+    void PostQuit();
 
     CString m_strFilter;
     CString m_strFileName;
     BOOL m_bModified = 0;
     // The launch list's box as a drag list, bound once at construction.
     CDragListBox m_dragList;
+    // How every Run of this start goes about its starts.
+    RunOptions m_runOptions;
+    // The Run that /run asked for is still to come: the exit code of this
+    // start will tell how it went (other starts end with 0).
+    BOOL m_bUnattendedRunDue = FALSE;
+    int m_nExitCode = 0;
+    // The notice of an unattended Run, and the quit that waits for its end.
+    CNotifyIcon m_notice;
+    BOOL m_bQuitAfterNotice = FALSE;
 
 private:
+    // Acts on the command line once the window is made.
+    void StartWith(const CommandLineRequest& request);
+    // Shows the notice of entries that did not start; FALSE when the system
+    // has no notification area.
+    BOOL ShowRunNotice(const RunSummary& summary);
+    // Takes the notice down, then quits when the Run was to quit.
+    void EndRunNotice();
+
     // The Run's reports, turned into posted messages (on the worker's thread).
     void PostRunEvent(UINT nRunId, const RunEvent& event);
     // Shows the end of the Run that is over or stopped; bAfterRun: a Run

@@ -41,6 +41,11 @@ void CLauncherDlg::OnRun() {
         pLog = std::make_unique<CLaunchLog>(strLogPath);
     } catch (const CFileException&) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strLogPath);
+        if (m_bUnattendedRunDue) {
+            // The Run that /run asked for started nothing; it does not quit.
+            m_bUnattendedRunDue = FALSE;
+            m_nExitCode = kExitSomeFailed;
+        }
         return;
     }
 
@@ -53,8 +58,9 @@ void CLauncherDlg::OnRun() {
     m_nRunCount = static_cast<int>(entries.size());
     m_nRunStarting = 0;
     m_bProgressPosted = false;
-    if (!m_pRun->Start(std::move(entries), std::move(pLog),
-                       [this, nRunId](const RunEvent& event) { PostRunEvent(nRunId, event); })) {
+    if (!m_pRun->Start(
+            std::move(entries), std::move(pLog),
+            [this, nRunId](const RunEvent& event) { PostRunEvent(nRunId, event); }, m_runOptions)) {
         // No thread to run on: as short of memory, the command ends here.
         throw CMemoryException();
     }
@@ -87,6 +93,7 @@ void CLauncherDlg::PostRunEvent(UINT nRunId, const RunEvent& event) {
         ::PostMessageA(m_hWnd, WM_RUNENDED, nRunId, 0);
         break;
     case RunEvent::Kind::Started:
+    case RunEvent::Kind::Skipped:
         break;
     }
 }
@@ -121,14 +128,15 @@ LRESULT CLauncherDlg::OnEndSession(WPARAM wParam, LPARAM) {
 void CLauncherDlg::FinishRun(BOOL bAfterRun) {
     m_pRun->Wait();
     ShowRunning(FALSE);
-    const RunSummary& summary = m_pRun->Summary();
+    RunSummary summary = m_pRun->Summary();
+    if (!bAfterRun) {
+        // Stopped from the dialog: whatever the worker made of its last start.
+        summary.outcome = RunOutcome::Stopped;
+    }
     if (summary.nFailed > 0) {
         ShowFailedStarts(summary);
     }
-    if (bAfterRun && summary.outcome == RunOutcome::Completed &&
-        GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK) != 0) {
-        OnQuit();
-    }
+    AfterRun(summary);
 }
 
 void CLauncherDlg::ShowRunning(BOOL bRunning, int nStarting) {

@@ -89,6 +89,8 @@ void CLauncherDlg::HideBalloon() {
 LRESULT CLauncherDlg::OnTimer(WPARAM wParam, LPARAM) {
     if (wParam == IDT_BALLOON) {
         HideBalloon();
+    } else if (wParam == IDT_RUNNOTICE) {
+        EndRunNotice();
     }
     return 0;
 }

@@ -12,20 +12,31 @@ const char* FolderOrNone(const CString& strFolder) {
     return strFolder.IsEmpty() ? nullptr : strFolder.GetString();
 }
 
+UINT SystemWinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory,
+                   HANDLE* phProcess) {
+    return platform::WinExec(pszCommandLine, nCmdShow, pszDirectory, phProcess);
+}
+
+UINT SystemShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory,
+                      HANDLE* phProcess) {
+    return platform::ShellStart(pszFile, nCmdShow, pszDirectory, phProcess);
+}
+
 } // namespace
 
 LaunchServices SystemLaunchServices() {
-    return {platform::WinExec, platform::ShellStart};
+    return {SystemWinExec, SystemShellStart};
 }
 
-LaunchResult LaunchEntry(const CString& strEntry, const LaunchServices& services) {
+LaunchResult LaunchEntry(const CString& strEntry, const LaunchServices& services,
+                         HANDLE* phProcess) {
     LaunchResult result;
     result.strStarted = strEntry;
     LaunchRoad road = ResolveCommand(result.strStarted);
     if (road == LaunchRoad::Shell) {
         CString strFolder = ContainingFolder(strEntry);
-        result.nValue =
-            services.pfnShellStart(result.strStarted, SW_SHOWMINNOACTIVE, FolderOrNone(strFolder));
+        result.nValue = services.pfnShellStart(result.strStarted, SW_SHOWMINNOACTIVE,
+                                               FolderOrNone(strFolder), phProcess);
         if (result.nValue != platform::kNoAssociation) {
             return result;
         }
@@ -34,7 +45,7 @@ LaunchResult LaunchEntry(const CString& strEntry, const LaunchServices& services
     }
     CString strFolder = road == LaunchRoad::Program ? ProgramFolder(result.strStarted)
                                                     : DocumentFolder(strEntry, result.strStarted);
-    result.nValue =
-        services.pfnWinExec(result.strStarted, SW_SHOWMINNOACTIVE, FolderOrNone(strFolder));
+    result.nValue = services.pfnWinExec(result.strStarted, SW_SHOWMINNOACTIVE,
+                                        FolderOrNone(strFolder), phProcess);
     return result;
 }

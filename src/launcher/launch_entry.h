@@ -11,11 +11,14 @@ struct LaunchResult {
 };
 
 // The two ways of starting, each given the working folder of the start
-// (null for none); tests may stand in for either where a real start is not
-// wanted.
+// (null for none) and handing back the started process's handle through its
+// last argument when that is not null and it has one; tests may stand in for
+// either where a real start is not wanted.
 struct LaunchServices {
-    UINT (*pfnWinExec)(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory);
-    UINT (*pfnShellStart)(const char* pszFile, UINT nCmdShow, const char* pszDirectory);
+    UINT (*pfnWinExec)
+    (const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
+    UINT (*pfnShellStart)
+    (const char* pszFile, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
 };
 
 // The system's starts: platform::WinExec and platform::ShellStart.
@@ -27,5 +30,8 @@ LaunchServices SystemLaunchServices();
 // A program works in its own folder, a document's opener in the document's
 // folder (when that exists, else in the opener's own), and the shell is
 // handed the folder of the entry; where none is found, the launcher's own.
+// With phProcess, the started process's handle when there is one (the
+// caller closes it), else null.
 LaunchResult LaunchEntry(const CString& strEntry,
-                         const LaunchServices& services = SystemLaunchServices());
+                         const LaunchServices& services = SystemLaunchServices(),
+                         HANDLE* phProcess = nullptr);

@@ -1,6 +1,7 @@
 #include "launcher/run_worker.h"
 
 #include "framework/cexception.h"
+#include "launcher/run_steps.h"
 #include "platform/com_apartment.h"
 
 #include <utility>
@@ -84,21 +85,41 @@ void CRunWorker::RunEntries() {
 }
 
 // Starts the entries in order, a block in the log after each start; a failed
-// write ends the Run at that block (the exception leaves).
+// write ends the Run at that block (the exception leaves). The options add
+// their steps: an entry whose program ran before the Run is left out with a
+// block of its own, and between two starts the Run waits until the one
+// before is ready, then pauses; a stop ends any wait at once.
 RunOutcome CRunWorker::StartEntries() {
     const int nCount = m_summary.nCount;
+    CRunSteps steps(m_options, m_hStop);
+    steps.Begin();
     for (int i = 0; i < nCount; ++i) {
         if (StopAsked()) {
             return RunOutcome::Stopped;
         }
+        const CString& strEntry = m_entries[static_cast<size_t>(i)];
+        if (steps.IsSkipped(strEntry)) {
+            Report(RunEvent::Kind::Starting, i);
+            m_summary.nTried = i + 1;
+            ++m_summary.nSkipped;
+            m_pLog->WriteSkipped(strEntry);
+            Report(RunEvent::Kind::Skipped, i);
+            continue;
+        }
+        if (!steps.WaitBeforeStart()) {
+            return RunOutcome::Stopped;
+        }
         Report(RunEvent::Kind::Starting, i);
-        LaunchResult result = LaunchEntry(m_entries[static_cast<size_t>(i)], m_services);
+        HANDLE hProcess = nullptr;
+        LaunchResult result =
+            LaunchEntry(strEntry, m_services, steps.WantsProcess() ? &hProcess : nullptr);
+        steps.Started(hProcess);
         m_summary.nTried = i + 1;
         if (result.nValue <= 32) {
             if (m_summary.nFailed++ == 0) {
                 m_summary.nFirstFailed = i;
                 m_summary.nFirstFailedValue = result.nValue;
-                m_summary.strFirstFailed = m_entries[static_cast<size_t>(i)];
+                m_summary.strFirstFailed = strEntry;
             }
         }
         m_pLog->WriteBlock(result.strStarted, result.nValue);

@@ -7,6 +7,7 @@
 #include "framework/cstring.h"
 #include "launcher/launch_entry.h"
 #include "launcher/launch_log.h"
+#include "launcher/run_options.h"
 
 #include <windows.h>
 
@@ -14,13 +15,9 @@
 #include <memory>
 #include <vector>
 
-// What a Run is asked to do beside starting its entries. Steps a Run takes
-// per entry go here, read by the worker alone.
-struct RunOptions {};
-
 // How a Run ended.
 enum class RunOutcome {
-    Completed, // every entry was started (or tried)
+    Completed, // every entry was started (or tried), or left out as running
     Stopped,   // asked to stop: the entries after the start under way were left
     Failed     // the log could not be written (or memory ran out): ended at that block
 };
@@ -30,6 +27,7 @@ struct RunEvent {
     enum class Kind {
         Starting, // entry nIndex is about to be started
         Started,  // entry nIndex was started (or tried), its value in nValue
+        Skipped,  // entry nIndex was left out: its program was running
         Ended     // the Run is over, as outcome says; the last report
     };
     Kind kind = Kind::Starting;
@@ -43,7 +41,8 @@ struct RunEvent {
 struct RunSummary {
     RunOutcome outcome = RunOutcome::Completed;
     int nCount = 0;        // the entries of the Run
-    int nTried = 0;        // the entries started or tried
+    int nTried = 0;        // the entries started, tried or left out as running
+    int nSkipped = 0;      // of those, how many were left out as running
     int nFailed = 0;       // of those, how many did not start (value 32 or less)
     int nFirstFailed = -1; // the first of those, or -1
     UINT nFirstFailedValue = 0;

@@ -30,7 +30,10 @@ UINT FailureValue(UINT nShellValue, DWORD dwError) {
 
 } // namespace
 
-UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory) {
+UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     static const ShellExecuteExFunction pfn =
         LoadSystemFunction<ShellExecuteExFunction>("shell32.dll", "ShellExecuteExA");
     if (pfn == nullptr) {
@@ -47,13 +50,22 @@ UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory) {
     // No question and no error box; the start is complete when the call
     // returns, so nothing of it is left running on this thread.
     info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    if (phProcess != nullptr) {
+        info.fMask |= SEE_MASK_NOCLOSEPROCESS;
+    }
     info.lpFile = pszFile;
     info.lpDirectory = pszDirectory != nullptr && *pszDirectory != '\0' ? pszDirectory : nullptr;
     info.nShow = static_cast<int>(nCmdShow);
     BOOL bStarted = pfn(&info);
     UINT nValue = static_cast<UINT>(reinterpret_cast<UINT_PTR>(info.hInstApp));
     if (bStarted) {
+        if (phProcess != nullptr) {
+            *phProcess = info.hProcess;
+        }
         return nValue > 32 ? nValue : kStarted;
+    }
+    if (info.hProcess != nullptr) {
+        ::CloseHandle(info.hProcess);
     }
     return FailureValue(nValue, ::GetLastError());
 }

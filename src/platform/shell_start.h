@@ -18,7 +18,10 @@ inline constexpr UINT kNoAssociation = 31;
 // made, without waiting for the started program. The shell asks nothing ("Open with") and shows no
 // error box. Answers the shell's value: above 32 when it started; else an
 // error value not above 32, such as kNoAssociation for a type nobody
-// registered or 2 for a missing file.
-UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory = nullptr);
+// registered or 2 for a missing file. With phProcess, the started process's
+// handle when the shell hands one back (the caller closes it); else null:
+// a document opened by a program already running, a folder, a failure.
+UINT ShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory = nullptr,
+                HANDLE* phProcess = nullptr);
 
 } // namespace platform

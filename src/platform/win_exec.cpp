@@ -19,7 +19,11 @@ bool IsBlank(const char* pszText) {
 
 } // namespace
 
-UINT WinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory) {
+UINT WinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory,
+             HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     if (pszCommandLine == nullptr || IsBlank(pszCommandLine)) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -39,7 +43,11 @@ UINT WinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory
         return dwError != ERROR_SUCCESS && dwError < 32 ? static_cast<UINT>(dwError) : kBadFormat;
     }
     ::CloseHandle(info.hThread);
-    ::CloseHandle(info.hProcess);
+    if (phProcess != nullptr) {
+        *phProcess = info.hProcess;
+    } else {
+        ::CloseHandle(info.hProcess);
+    }
     return kStarted;
 }
 

@@ -112,16 +112,21 @@ std::string FolderText(const char* pszDirectory) {
     return pszDirectory != nullptr ? pszDirectory : "-";
 }
 
-UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory) {
+UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory,
+                     HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     g_calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine + " in " +
                       FolderText(pszDirectory));
     return 33;
 }
 
-UINT RecordedShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory) {
+UINT RecordedShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory,
+                        HANDLE* phProcess) {
     g_calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile + " in " +
                       FolderText(pszDirectory));
-    return platform::ShellStart(pszFile, nCmdShow, pszDirectory);
+    return platform::ShellStart(pszFile, nCmdShow, pszDirectory, phProcess);
 }
 
 TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {

@@ -38,6 +38,8 @@ const StringRow kStrings[] = {
     {IDS_EMPTYENTRY, "An entry cannot be empty."},
     {IDS_ENTRYLINEBREAK,
      "An entry cannot hold a line break: the list file keeps one entry on each line."},
+    {IDS_LOGSKIPPED, "Skipping : %s, already running\n\n"},
+    {IDS_RUNNOTICE, "%u of %u entries of %s did not start"},
 };
 
 TEST(StringTable, HoldsEveryTextByteForByte) {

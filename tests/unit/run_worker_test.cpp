@@ -32,7 +32,10 @@ struct StartLog {
 };
 StartLog* g_log = nullptr;
 
-UINT StandInWinExec(const char* pszCommandLine, UINT, const char*) {
+UINT StandInWinExec(const char* pszCommandLine, UINT, const char*, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     std::string command = pszCommandLine;
     {
         std::lock_guard<std::mutex> lock(g_log->mutex);
@@ -48,7 +51,10 @@ UINT StandInWinExec(const char* pszCommandLine, UINT, const char*) {
 
 // Asks COM what this thread is: S_FALSE when it is a single-threaded
 // apartment already.
-UINT StandInShellStart(const char* pszFile, UINT, const char*) {
+UINT StandInShellStart(const char* pszFile, UINT, const char*, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     using Init = HRESULT(WINAPI*)(LPVOID, DWORD);
     using Uninit = void(WINAPI*)();
     HMODULE ole = LoadLibraryA("ole32.dll");
@@ -78,6 +84,8 @@ std::string Describe(const RunEvent& event) {
         return "starting " + std::to_string(event.nIndex);
     case RunEvent::Kind::Started:
         return "started " + std::to_string(event.nIndex) + " " + std::to_string(event.nValue);
+    case RunEvent::Kind::Skipped:
+        return "skipped " + std::to_string(event.nIndex);
     case RunEvent::Kind::Ended:
         break;
     }
