@@ -16,6 +16,9 @@ ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_HELP, OnHelp)
 ON_BN_CLICKED(IDC_ABOUT, OnAbout)
 ON_BN_CLICKED(IDCANCEL, OnQuit)
+ON_WM_INITMENUPOPUP()
+ON_SYSCOMMAND(IDM_STARTATSIGNIN, OnStartAtSignIn)
+ON_SYSCOMMAND(IDM_SHOWLAUNCHLOG, OnShowLaunchLog)
 END_MESSAGE_MAP()
 
 CLauncherDlg::CLauncherDlg() {
@@ -45,6 +48,7 @@ BOOL CLauncherDlg::OnInitDialog() {
                                  ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED);
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(::LoadIconA(hInstance, "ApplIcon")));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    AddWindowMenuItems();
     return CDialog::OnInitDialog();
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Gives the window the program's icon before it is first shown, so that
     // its caption shows it from the first paint on, also under an error box
-    // of the construction.
+    // of the construction, and its window menu the program's own items.
     BOOL OnInitDialog() override;
 
     // The save prompt asked before Open, Delete and Quit: TRUE when the
@@ -38,6 +38,14 @@ public:
     // Asks for a file name and writes the launch list there.
     SaveResult SaveListAs();
 
+    // TRUE when the list has a file of its own (opened, loaded or saved),
+    // FALSE for a list never saved ("New.qzr").
+    BOOL HasListFile() const;
+
+    // Puts "Start this list at sign-in" and "Show the launch log" into the
+    // window menu, above its Close item.
+    void AddWindowMenuItems() const;
+
     // The list box that holds the launch list.
     CListBox ProgramList() const;
 
@@ -51,6 +59,9 @@ public:
     void OnDelete();
     void OnHelp();
     void OnAbout();
+    void OnInitMenuPopup(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
+    void OnStartAtSignIn();
+    void OnShowLaunchLog();
 
     CString m_strFilter;
     CString m_strFileName;
