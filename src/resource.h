@@ -55,6 +55,20 @@
 #define IDS_NEWNAME 20
 #define IDS_HELPPAGE 21
 #define IDS_INIFOLDER 22
+
+// The command line's options and an unattended Run's notice
+#define IDS_CMDLINE_WRONG 50
+#define IDS_CMDLINE_USAGE 51
+#define IDS_CMDLINE_USAGE2 52
+#define IDS_CMDLINE_UNKNOWN 53
+#define IDS_CMDLINE_BADVALUE 54
+#define IDS_CMDLINE_NOVALUE 55
+#define IDS_CMDLINE_AFTERLIST 56
+#define IDS_CMDLINE_COMBINE 57
+#define IDS_CMDLINE_NOLIST 58
+#define IDS_NOTSTARTED 59
+
+// The window menu's start at sign-in, its shortcut and the launch log
 #define IDS_STARTATSIGNIN 60
 #define IDS_SHOWLAUNCHLOG 61
 #define IDS_STARTUPLINK 62

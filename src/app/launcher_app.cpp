@@ -1,10 +1,22 @@
 #include "app/launcher_app.h"
 
 #include "app/shell_registration.h"
+#include "app/startup_switch.h"
+#include "dialog/command_line.h"
 #include "dialog/launcher_dlg.h"
 
 BOOL CLauncherApp::InitInstance() {
-    CLauncherDlg* pDialog = new CLauncherDlg;
+    // Read before any window is made, so that a start that needs none can
+    // end here.
+    CommandLineRequest request = ParseCommandLine(m_lpCmdLine);
+    if (!request.bWrong && request.startup != StartupSwitch::None) {
+        // /startup and /nostartup show no window; the exit code tells how
+        // they went, through the quit message the message loop ends with.
+        RegisterListFileType(m_pszAppName);
+        ::PostQuitMessage(RunStartupSwitch(request.startup, request.strListPath, m_pszAppName));
+        return TRUE;
+    }
+    CLauncherDlg* pDialog = new CLauncherDlg(request);
     m_pMainWnd = pDialog;
     if (pDialog->m_hWnd == nullptr) {
         // Without its window the program has nothing to show or run.

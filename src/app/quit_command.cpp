@@ -10,5 +10,9 @@ void CLauncherDlg::OnQuit() {
     if (!QuerySaveChanges()) {
         return;
     }
-    ::PostQuitMessage(0);
+    PostQuit();
+}
+
+void CLauncherDlg::PostQuit() {
+    ::PostQuitMessage(m_nExitCode);
 }

@@ -1,17 +1,50 @@
 // What the command line asks of the program at start: a launch-list file to
-// load and, after the /run switch, a Run of it once the dialog is shown.
+// load, whether to run it at once, the options every Run of this start
+// follows, or a Startup-folder shortcut to make or remove.
 #pragma once
 
 #include "framework/cstring.h"
 
-struct CommandLineRequest {
-    BOOL bLoad = FALSE;  // a list file is named
-    CString strListPath; // its path, one pair of surrounding quotes taken off
-    BOOL bRun = FALSE;   // run the list once it has loaded
+// A Startup-folder shortcut for the list: made, removed, or neither.
+enum class StartupSwitch { None, Make, Remove };
+
+// How every Run of this start goes about its starts.
+struct RunOptions {
+    BOOL bSkipRunning = FALSE;   // leave out a program that ran before the Run began
+    DWORD dwPauseMs = 0;         // after each start but the last
+    BOOL bWaitReady = FALSE;     // after each start but the last, wait for input idle
+    DWORD dwWaitReadyMs = 30000; // at most this long
+    BOOL bQuit = FALSE;          // quit after a Run that was not stopped
+    BOOL bQuiet = FALSE;         // no notification after an unattended Run
 };
 
-// "/run PATH" or "-run PATH" (the switch in any letter case, as the first
-// word, followed by a blank) loads PATH and runs it; any other command line
-// that is not empty is the path of a list to load, as the shell hands it
-// over. "/run" alone loads and runs nothing.
+// Longest pause or wait the command line accepts, in seconds.
+inline constexpr DWORD kMaxOptionSeconds = 3600;
+
+struct CommandLineRequest {
+    BOOL bLoad = FALSE;  // a list file is named
+    CString strListPath; // its path, quotes taken off
+    BOOL bRun = FALSE;   // run the list once it has loaded
+    StartupSwitch startup = StartupSwitch::None;
+    RunOptions options;
+    // A command line that is not understood loads and runs nothing, and
+    // makes no shortcut; strWrong says what is wrong, in words.
+    BOOL bWrong = FALSE;
+    CString strWrong;
+};
+
+// The grammar: [options] [/run] LIST, options and switches in any order and
+// letter case, written with "/" or "-":
+//   /skiprunning, /pause SECONDS, /waitready [SECONDS], /quit, /quiet;
+//   /startup LIST and /nostartup LIST, alone with the list.
+// SECONDS is 0 to 3600, a decimal point allowed; a repeated option counts
+// with its last value. A quoted word is never an option. A line that does
+// not begin with "/" or "-", or whose first word is no option and which
+// names an existing file whole, is the path of a list to load, as the shell
+// hands it over. After an option, an unquoted rest of several words that
+// names an existing file whole is that file.
 CommandLineRequest ParseCommandLine(const char* pszCmdLine);
+
+// The text of the box for a command line that is not understood: what is
+// wrong, then the options.
+CString WrongCommandLineText(const CommandLineRequest& request);

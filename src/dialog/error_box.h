@@ -28,3 +28,8 @@ template <typename... Args> short ErrorBox(UINT nType, UINT nIDPrompt, const Arg
     return error_box_detail::ShowErrorBox(
         nType, FormatText(strFormat, error_box_detail::PrintfArg(args)...));
 }
+
+// Shows a message already put together, as ErrorBox shows its own.
+inline short ErrorBoxText(UINT nType, const CString& strMessage) {
+    return error_box_detail::ShowErrorBox(nType, strMessage);
+}

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "dialog/command_line.h"
+#include "dialog/error_box.h"
 #include "framework/cwinapp.h"
 #include "resource.h"
 
@@ -21,17 +22,44 @@ ON_SYSCOMMAND(IDM_STARTATSIGNIN, OnStartAtSignIn)
 ON_SYSCOMMAND(IDM_SHOWLAUNCHLOG, OnShowLaunchLog)
 END_MESSAGE_MAP()
 
-CLauncherDlg::CLauncherDlg() {
+CLauncherDlg::CLauncherDlg()
+    : CLauncherDlg(ParseCommandLine(AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr)) {}
+
+CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
     Create(IDD_MAIN);
     m_bModified = 0;
     m_strFileName = LoadResourceString(IDS_NEWNAME);
     DragAcceptFiles(TRUE);
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
+    StartWith(request);
+}
 
-    CommandLineRequest request =
-        ParseCommandLine(AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr);
-    if (request.bLoad && LoadList(request.strListPath) && request.bRun) {
+void CLauncherDlg::StartWith(const CommandLineRequest& request) {
+    m_runOptions = request.options;
+    if (request.bWrong) {
+        // A script learns of it from the exit code; with /quit it ends here.
+        m_nExitCode = kExitWrongStart;
+        ErrorBoxText(MB_ICONEXCLAMATION, WrongCommandLineText(request));
+        if (m_runOptions.bQuit) {
+            PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        return;
+    }
+    m_bUnattended = request.bRun;
+    if (!request.bLoad) {
+        return;
+    }
+    if (!LoadList(request.strListPath)) {
+        if (request.bRun) {
+            m_nExitCode = kExitWrongStart;
+            if (m_runOptions.bQuit) {
+                PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }
+        }
+        return;
+    }
+    if (request.bRun) {
         // Run as Enter would, once the dialog is shown and painted, so that a
         // run from the command line and a press of Run are one and the same.
         PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

@@ -3,6 +3,7 @@
 // next file dialog.
 #pragma once
 
+#include "dialog/command_line.h"
 #include "framework/cdialog.h"
 #include "framework/clistbox.h"
 #include "framework/cstring.h"
@@ -11,11 +12,21 @@
 // save for a saved one.
 enum class SaveResult { Saved, Cancelled, Failed };
 
+// Exit codes of a start that ran its list unattended (/run); every other
+// start ends with 0, a wrong command line with kExitWrongStart.
+inline constexpr int kExitAllStarted = 0; // every entry started or was skipped as running
+inline constexpr int kExitSomeFailed = 1; // one or more did not start
+inline constexpr int kExitWrongStart = 2; // the list did not load, or the command line is wrong
+inline constexpr int kExitStopped = 3;    // the Run was stopped
+
 class CLauncherDlg : public CDialog {
 public:
     // Creates the dialog window, reads the quit-after-run setting and loads
-    // the launch-list file named on the command line, if any.
+    // the launch-list file named on the application's command line, if any.
     CLauncherDlg();
+    // The same for a command line already read: a wrong one is reported;
+    // a list is loaded and, when asked, run; the options hold for every Run.
+    explicit CLauncherDlg(const CommandLineRequest& request);
     ~CLauncherDlg() override;
 
     // Gives the window the program's icon before it is first shown, so that
@@ -63,9 +74,22 @@ public:
     void OnStartAtSignIn();
     void OnShowLaunchLog();
 
+    // Ends the program: the quit message with the exit code of this start.
+    void PostQuit();
+
     CString m_strFilter;
     CString m_strFileName;
     BOOL m_bModified = 0;
+    // How every Run of this start goes about its starts.
+    RunOptions m_runOptions;
+    // The start ran its list unattended (/run): the exit code tells how
+    // that Run went; other starts end with 0.
+    BOOL m_bUnattended = FALSE;
+    int m_nExitCode = 0;
+
+private:
+    // Acts on the command line once the window is made.
+    void StartWith(const CommandLineRequest& request);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -115,11 +115,12 @@ protected:
         return ByStartTime(starts);
     }
 
-    void QuitCleanly() {
+    // Quit, and the program ends with the exit code of its start.
+    void QuitCleanly(DWORD expectedExitCode = 0) {
         m_program.PressButton(IDCANCEL);
         DWORD exitCode = 1;
         ASSERT_TRUE(m_program.WaitForExit(exitCode));
-        EXPECT_EQ(exitCode, 0u);
+        EXPECT_EQ(exitCode, expectedExitCode);
     }
 
     SavedFile m_settings{SettingsFilePath()};

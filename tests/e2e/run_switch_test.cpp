@@ -101,7 +101,8 @@ TEST_F(RunSwitch, AListThatDoesNotLoadIsReportedAndNothingRuns) {
         EXPECT_TRUE(ListBoxEntries(m_program.Control(IDC_PROGRAMS)).empty());
         EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty());
         EXPECT_EQ(ReadExistingFile(LogPath()), kEarlierLog);
-        QuitCleanly();
+        // A script learns that the list did not load.
+        QuitCleanly(2);
     }
 }
 

@@ -1,7 +1,13 @@
-// What a command line asks at start: which list to load, and whether to run it.
+// What a command line asks at start: which list to load, whether to run it,
+// the options of every Run, a Startup-folder shortcut, or what is wrong.
 #include <gtest/gtest.h>
 
 #include "dialog/command_line.h"
+#include "support/test_paths.h"
+
+#include <string>
+
+using namespace testing_support;
 
 namespace {
 
@@ -25,32 +31,217 @@ TEST(CommandLine, NamesTheListToLoadAndWhetherToRunIt) {
         {"-rUN C:\\a.qzr", true, "C:\\a.qzr", true},
         {"/run\tC:\\a.qzr", true, "C:\\a.qzr", true},
         {"/run   lists\\a.qzr", true, "lists\\a.qzr", true},
-        // Only the pair of quotes around the whole path comes off.
-        {"/run \"a\" \"b\"", true, "a\" \"b", true},
-        {"/run a b.qzr", true, "a b.qzr", true},
+        {"/run C:\\a.qzr   ", true, "C:\\a.qzr", true},
+        {"/run \"\"", true, "", true},
         // The switch alone, or with blanks only, loads and runs nothing.
         {"/run", false, "", false},
         {"-RUN", false, "", false},
         {"/run   ", false, "", false},
-        // Not followed by a blank: a path like any other.
-        {"/runlists\\a.qzr", true, "/runlists\\a.qzr", false},
-        {"/runx.qzr", true, "/runx.qzr", false},
-        {"/ru x.qzr", true, "/ru x.qzr", false},
+        // A line that does not begin with an option is a path, whole.
         {"run x.qzr", true, "run x.qzr", false},
         {"\"/run x.qzr\"", true, "/run x.qzr", false},
-        // Only the first word counts.
         {"x.qzr /run", true, "x.qzr /run", false},
         {" /run x.qzr", true, " /run x.qzr", false},
+        {"C:\\my lists\\work.qzr", true, "C:\\my lists\\work.qzr", false},
         {"\"\"", true, "", false},
         {"\"", true, "\"", false},
     };
     for (const Row& row : kRows) {
-        SCOPED_TRACE(row.pszCmdLine);
+        SCOPED_TRACE(row.pszCmdLine != nullptr ? row.pszCmdLine : "(null)");
         CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
+        EXPECT_FALSE(request.bWrong) << request.strWrong.str();
         EXPECT_EQ(request.bLoad != FALSE, row.bLoad);
         EXPECT_EQ(request.strListPath.str(), row.pszPath);
         EXPECT_EQ(request.bRun != FALSE, row.bRun);
+        EXPECT_EQ(request.startup, StartupSwitch::None);
     }
+}
+
+TEST(CommandLine, TakesTheRunOptionsInAnyOrderAndLetterCase) {
+    struct Row {
+        const char* pszCmdLine;
+        bool bRun;
+        bool bSkip;
+        DWORD dwPauseMs;
+        bool bWaitReady;
+        DWORD dwWaitMs;
+        bool bQuit;
+        bool bQuiet;
+        const char* pszPath; // the list, or null for none
+    };
+    const Row kRows[] = {
+        {"/run a.qzr", true, false, 0, false, 30000, false, false, "a.qzr"},
+        {"/skiprunning /run a.qzr", true, true, 0, false, 30000, false, false, "a.qzr"},
+        {"/run /skiprunning a.qzr", true, true, 0, false, 30000, false, false, "a.qzr"},
+        {"-SKIPRUNNING -Run a.qzr", true, true, 0, false, 30000, false, false, "a.qzr"},
+        {"/pause 2 /run a.qzr", true, false, 2000, false, 30000, false, false, "a.qzr"},
+        {"/pause 1.5 a.qzr", false, false, 1500, false, 30000, false, false, "a.qzr"},
+        {"/pause 0 a.qzr", false, false, 0, false, 30000, false, false, "a.qzr"},
+        {"/pause 3600 a.qzr", false, false, 3600000, false, 30000, false, false, "a.qzr"},
+        {"/pause 3600.000 a.qzr", false, false, 3600000, false, 30000, false, false, "a.qzr"},
+        {"/pause .25 a.qzr", false, false, 250, false, 30000, false, false, "a.qzr"},
+        {"/pause 7. a.qzr", false, false, 7000, false, 30000, false, false, "a.qzr"},
+        {"/pause 0.0015 a.qzr", false, false, 2, false, 30000, false, false, "a.qzr"},
+        {"/pause 0.0014999 a.qzr", false, false, 1, false, 30000, false, false, "a.qzr"},
+        {"/pause 0002 a.qzr", false, false, 2000, false, 30000, false, false, "a.qzr"},
+        // A repeated option counts with its last value.
+        {"/pause 2 /pause 3 a.qzr", false, false, 3000, false, 30000, false, false, "a.qzr"},
+        {"/waitready a.qzr", false, false, 0, true, 30000, false, false, "a.qzr"},
+        {"/waitready 5 a.qzr", false, false, 0, true, 5000, false, false, "a.qzr"},
+        {"/waitready 0.5 /run a.qzr", true, false, 0, true, 500, false, false, "a.qzr"},
+        {"/waitready /pause 1 a.qzr", false, false, 1000, true, 30000, false, false, "a.qzr"},
+        {"/WaitReady 12 -PAUSE 1 a.qzr", false, false, 1000, true, 12000, false, false, "a.qzr"},
+        // A list whose name begins with digits is no value.
+        {"/waitready 2024.qzr", false, false, 0, true, 30000, false, false, "2024.qzr"},
+        {"/waitready \"5\"", false, false, 0, true, 30000, false, false, "5"},
+        {"/quit /run a.qzr", true, false, 0, false, 30000, true, false, "a.qzr"},
+        {"/run /quiet /QUIT a.qzr", true, false, 0, false, 30000, true, true, "a.qzr"},
+        {"/run /skiprunning /quit \"C:\\lists\\work.qzr\"", true, true, 0, false, 30000, true,
+         false, "C:\\lists\\work.qzr"},
+        {"-run -skiprunning -pause 1.5 -waitready 10 -quit -quiet a.qzr", true, true, 1500, true,
+         10000, true, true, "a.qzr"},
+        // Options without a list hold for the Runs of the button.
+        {"/skiprunning", false, true, 0, false, 30000, false, false, nullptr},
+        {"/run /quit", false, false, 0, false, 30000, true, false, nullptr},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszCmdLine);
+        CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
+        ASSERT_FALSE(request.bWrong) << request.strWrong.str();
+        EXPECT_EQ(request.bRun != FALSE, row.bRun);
+        EXPECT_EQ(request.options.bSkipRunning != FALSE, row.bSkip);
+        EXPECT_EQ(request.options.dwPauseMs, row.dwPauseMs);
+        EXPECT_EQ(request.options.bWaitReady != FALSE, row.bWaitReady);
+        EXPECT_EQ(request.options.dwWaitReadyMs, row.dwWaitMs);
+        EXPECT_EQ(request.options.bQuit != FALSE, row.bQuit);
+        EXPECT_EQ(request.options.bQuiet != FALSE, row.bQuiet);
+        EXPECT_EQ(request.startup, StartupSwitch::None);
+        EXPECT_EQ(request.bLoad != FALSE, row.pszPath != nullptr);
+        EXPECT_EQ(request.strListPath.str(), row.pszPath != nullptr ? row.pszPath : "");
+    }
+}
+
+TEST(CommandLine, StartupSwitchesTakeTheListAlone) {
+    struct Row {
+        const char* pszCmdLine;
+        StartupSwitch startup;
+        const char* pszPath;
+    };
+    const Row kRows[] = {
+        {"/startup C:\\lists\\work.qzr", StartupSwitch::Make, "C:\\lists\\work.qzr"},
+        {"-STARTUP \"C:\\my lists\\work.qzr\"", StartupSwitch::Make, "C:\\my lists\\work.qzr"},
+        {"/nostartup C:\\lists\\work.qzr", StartupSwitch::Remove, "C:\\lists\\work.qzr"},
+        {"-NoStartup a.qzr", StartupSwitch::Remove, "a.qzr"},
+        {"/startup /startup a.qzr", StartupSwitch::Make, "a.qzr"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszCmdLine);
+        CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
+        ASSERT_FALSE(request.bWrong) << request.strWrong.str();
+        EXPECT_EQ(request.startup, row.startup);
+        EXPECT_TRUE(request.bLoad);
+        EXPECT_EQ(request.strListPath.str(), row.pszPath);
+        EXPECT_FALSE(request.bRun);
+    }
+}
+
+TEST(CommandLine, AWrongLineLoadsNothingAndItsBoxSaysWhyAndListsTheOptions) {
+    struct Row {
+        const char* pszCmdLine;
+        const char* pszWrong;
+        bool bQuit;
+    };
+    const Row kRows[] = {
+        {"/pause soon a.qzr", "/pause takes a number of seconds from 0 to 3600, not 'soon'.",
+         false},
+        {"/pause 99999 a.qzr", "/pause takes a number of seconds from 0 to 3600, not '99999'.",
+         false},
+        {"/pause 3600.001 a.qzr",
+         "/pause takes a number of seconds from 0 to 3600, not '3600.001'.", false},
+        {"/pause 1.2.3 a.qzr", "/pause takes a number of seconds from 0 to 3600, not '1.2.3'.",
+         false},
+        {"/pause -5 a.qzr", "/pause takes a number of seconds from 0 to 3600, not '-5'.", false},
+        {"/pause \"\" a.qzr", "/pause takes a number of seconds from 0 to 3600, not ''.", false},
+        {"/pause 1,5 a.qzr", "/pause takes a number of seconds from 0 to 3600, not '1,5'.", false},
+        {"/pause 99999999999999999999999 a.qzr",
+         "/pause takes a number of seconds from 0 to 3600, not '99999999999999999999999'.", false},
+        {"/run /pause", "/pause needs a number of seconds from 0 to 3600.", false},
+        {"/pause /run a.qzr", "/pause needs a number of seconds from 0 to 3600.", false},
+        {"/waitready 4000 a.qzr",
+         "/waitready takes a number of seconds from 0 to 3600, not '4000'.", false},
+        {"/run /soon a.qzr", "'/soon' is not an option.", false},
+        {"/quit /run -x a.qzr", "'-x' is not an option.", true},
+        {"/ru x.qzr", "'/ru' is not an option.", false},
+        {"/runx.qzr", "'/runx.qzr' is not an option.", false},
+        {"/run a.qzr b.qzr",
+         "'b.qzr' follows the list file: the options come first, and one list file only.", false},
+        {"/run \"a\" \"b\"",
+         "'b' follows the list file: the options come first, and one list file only.", false},
+        {"/run a.qzr /quit",
+         "'/quit' follows the list file: the options come first, and one list file only.", false},
+        {"/startup /run a.qzr", "/startup cannot be combined with /run.", false},
+        {"/quit /nostartup a.qzr", "/nostartup cannot be combined with /quit.", true},
+        {"/startup /pause 2 a.qzr", "/startup cannot be combined with /pause.", false},
+        {"/startup /nostartup a.qzr", "/startup cannot be combined with /nostartup.", false},
+        {"/startup", "/startup needs a list file.", false},
+        {"-nostartup", "-nostartup needs a list file.", false},
+    };
+    const std::string kUsage = "quenzar.exe [options] [/run] LIST.qzr\n";
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszCmdLine);
+        CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
+        ASSERT_TRUE(request.bWrong);
+        EXPECT_EQ(request.strWrong.str(), row.pszWrong);
+        EXPECT_FALSE(request.bLoad);
+        EXPECT_FALSE(request.bRun);
+        EXPECT_EQ(request.startup, StartupSwitch::None);
+        EXPECT_EQ(request.options.bQuit != FALSE, row.bQuit);
+
+        const std::string box = WrongCommandLineText(request).str();
+        EXPECT_EQ(box.rfind("The command line was not understood: " + std::string(row.pszWrong) +
+                                "\n\n" + kUsage,
+                            0),
+                  0u)
+            << box;
+        for (const char* pszOption :
+             {"/run", "/skiprunning", "/pause SECONDS", "/waitready [SECONDS]", "/quit", "/quiet",
+              "/startup", "/nostartup"}) {
+            EXPECT_NE(box.find(pszOption), std::string::npos) << pszOption;
+        }
+    }
+}
+
+// A list file whose name begins like an option, and an unquoted path with
+// blanks after the options, are taken whole when they exist.
+TEST(CommandLine, AnExistingFileIsTakenWholeWhereItCouldBeReadAsWords) {
+    TempDir dir;
+    const std::string spaced = dir.File("my work list.qzr");
+    WriteTestFile(spaced, "");
+    const std::string dashed = "-notes" + std::to_string(GetCurrentProcessId()) + ".qzr";
+    WriteTestFile(dashed, "");
+    struct Row {
+        std::string cmdLine;
+        std::string path;
+        bool bRun;
+    };
+    const Row kRows[] = {
+        {dashed, dashed, false},
+        {"/run " + spaced, spaced, true},
+        {"/skiprunning /run " + spaced + "  ", spaced, true},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.cmdLine);
+        CommandLineRequest request = ParseCommandLine(row.cmdLine.c_str());
+        ASSERT_FALSE(request.bWrong) << request.strWrong.str();
+        EXPECT_TRUE(request.bLoad);
+        EXPECT_EQ(request.strListPath.str(), row.path);
+        EXPECT_EQ(request.bRun != FALSE, row.bRun);
+    }
+    DeleteFileA(dashed.c_str());
+    // Gone, the same words are an unknown option and two list files.
+    EXPECT_TRUE(ParseCommandLine(dashed.c_str()).bWrong);
+    DeleteFileA(spaced.c_str());
+    EXPECT_TRUE(ParseCommandLine(("/run " + spaced).c_str()).bWrong);
 }
 
 } // namespace
