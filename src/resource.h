@@ -55,18 +55,24 @@
 #define IDS_NEWNAME 20
 #define IDS_HELPPAGE 21
 #define IDS_INIFOLDER 22
+#define IDS_STOP 30
+#define IDS_RUN 31
+#define IDS_TITLE 32
+#define IDS_RUNPROGRESS 33
+#define IDS_NOTSTARTED 34
+#define IDS_STARTERROR 35
 
 // The command line's options and an unattended Run's notice
 #define IDS_CMDLINE_WRONG 50
 #define IDS_CMDLINE_USAGE 51
-#define IDS_CMDLINE_USAGE2 52
+#define IDS_LOGSKIPPED 52
 #define IDS_CMDLINE_UNKNOWN 53
 #define IDS_CMDLINE_BADVALUE 54
 #define IDS_CMDLINE_NOVALUE 55
 #define IDS_CMDLINE_AFTERLIST 56
 #define IDS_CMDLINE_COMBINE 57
 #define IDS_CMDLINE_NOLIST 58
-#define IDS_NOTSTARTED 59
+#define IDS_RUNNOTICE 59
 
 // The window menu's start at sign-in, its shortcut and the launch log
 #define IDS_STARTATSIGNIN 60
@@ -78,3 +84,16 @@
 #define IDS_STARTUPNOTREMOVED 66
 #define IDS_NOLAUNCHLOG 67
 #define IDS_LOGNOTSHOWN 68
+
+// Private window messages
+#define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)
+#define WM_RUNENDED (WM_APP + 0x11)    // the Run numbered wParam is over
+#define WM_RUNNOTICE                                                                               \
+    (WM_APP + 0x20) // the notice of an unattended Run: wParam its icon, lParam the event
+
+// Timers
+#define IDT_BALLOON 0x21   // closes the balloon of a Run's failed starts
+#define IDT_RUNNOTICE 0x31 // takes the notice of an unattended Run down
+
+// Notification-area icons
+#define IDI_RUNNOTICE 0x23 // the notice of an unattended Run

@@ -3,8 +3,10 @@
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
 
-// Stores the setting first, so a cancelled quit keeps it stored all the same.
+// Stops a Run under way as Stop does, then stores the setting first, so a
+// cancelled quit keeps it stored all the same.
 void CLauncherDlg::OnQuit() {
+    StopRun();
     int nState = static_cast<int>(GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK));
     StoreQuitAfterRunSetting(nState);
     if (!QuerySaveChanges()) {

@@ -277,5 +277,5 @@ CommandLineRequest ParseCommandLine(const char* pszCmdLine) {
 
 CString WrongCommandLineText(const CommandLineRequest& request) {
     return FormatText(LoadResourceString(IDS_CMDLINE_WRONG), request.strWrong.GetString()) +
-           LoadResourceString(IDS_CMDLINE_USAGE) + LoadResourceString(IDS_CMDLINE_USAGE2);
+           LoadResourceString(IDS_CMDLINE_USAGE);
 }

@@ -4,19 +4,10 @@
 #pragma once
 
 #include "framework/cstring.h"
+#include "launcher/run_options.h"
 
 // A Startup-folder shortcut for the list: made, removed, or neither.
 enum class StartupSwitch { None, Make, Remove };
-
-// How every Run of this start goes about its starts.
-struct RunOptions {
-    BOOL bSkipRunning = FALSE;   // leave out a program that ran before the Run began
-    DWORD dwPauseMs = 0;         // after each start but the last
-    BOOL bWaitReady = FALSE;     // after each start but the last, wait for input idle
-    DWORD dwWaitReadyMs = 30000; // at most this long
-    BOOL bQuit = FALSE;          // quit after a Run that was not stopped
-    BOOL bQuiet = FALSE;         // no notification after an unattended Run
-};
 
 // Longest pause or wait the command line accepts, in seconds.
 inline constexpr DWORD kMaxOptionSeconds = 3600;

@@ -17,6 +17,11 @@ ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_HELP, OnHelp)
 ON_BN_CLICKED(IDC_ABOUT, OnAbout)
 ON_BN_CLICKED(IDCANCEL, OnQuit)
+ON_MESSAGE(WM_RUNPROGRESS, OnRunProgress)
+ON_MESSAGE(WM_RUNENDED, OnRunEnded)
+ON_MESSAGE(WM_ENDSESSION, OnEndSession)
+ON_MESSAGE(WM_RUNNOTICE, OnRunNotice)
+ON_WM_TIMER()
 ON_WM_INITMENUPOPUP()
 ON_SYSCOMMAND(IDM_STARTATSIGNIN, OnStartAtSignIn)
 ON_SYSCOMMAND(IDM_SHOWLAUNCHLOG, OnShowLaunchLog)
@@ -60,6 +65,7 @@ void CLauncherDlg::StartWith(const CommandLineRequest& request) {
         return;
     }
     if (request.bRun) {
+        m_bUnattendedRunDue = TRUE;
         // Run as Enter would, once the dialog is shown and painted, so that a
         // run from the command line and a press of Run are one and the same.
         PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

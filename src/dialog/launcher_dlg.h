@@ -6,7 +6,12 @@
 #include "dialog/command_line.h"
 #include "framework/cdialog.h"
 #include "framework/clistbox.h"
+#include "framework/cnotifyicon.h"
 #include "framework/cstring.h"
+#include "launcher/run_worker.h"
+
+#include <atomic>
+#include <memory>
 
 // What a Save as came to, so that callers cannot take a cancelled or failed
 // save for a saved one.
@@ -60,6 +65,14 @@ public:
     // The list box that holds the launch list.
     CListBox ProgramList() const;
 
+    // TRUE while a Run is under way (from the press of Run until its end has
+    // been shown).
+    BOOL IsRunning() const;
+
+    // Stops a Run under way after the start it is making and shows its end;
+    // nothing follows it (no quit after run).
+    void StopRun();
+
     // Command handlers.
     void OnQuit();
     void OnDropFiles(HDROP hDrop);
@@ -70,6 +83,17 @@ public:
     void OnDelete();
     void OnHelp();
     void OnAbout();
+    LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunNotice(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    // After a Run, stopped or not: the exit code of an unattended start,
+    // the notice of entries that did not start, and the quit that the check
+    // box or /quit asks for.
+    void AfterRun(const RunSummary& summary);
+
     void OnInitMenuPopup(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
     void OnStartAtSignIn();
     void OnShowLaunchLog();
@@ -85,11 +109,36 @@ public:
     // The start ran its list unattended (/run): the exit code tells how
     // that Run went; other starts end with 0.
     BOOL m_bUnattended = FALSE;
+    // The Run that /run asked for is still to come.
+    BOOL m_bUnattendedRunDue = FALSE;
     int m_nExitCode = 0;
+    // The notice of an unattended Run, and the quit that waits for its end.
+    CNotifyIcon m_notice;
+    BOOL m_bQuitAfterNotice = FALSE;
 
 private:
     // Acts on the command line once the window is made.
     void StartWith(const CommandLineRequest& request);
+    // Shows the notice of entries that did not start; FALSE when the system
+    // has no notification area.
+    BOOL ShowRunNotice(const RunSummary& summary);
+    // Takes the notice down, then quits when the Run was to quit.
+    void EndRunNotice();
+
+    // The Run's reports, turned into posted messages (on the worker's thread).
+    void PostRunEvent(UINT nRunId, const RunEvent& event);
+    // Shows the end of the Run that is over or stopped; bAfterRun: a Run
+    // that ran to its end may go on to quit.
+    void FinishRun(BOOL bAfterRun);
+    // The Run button's text and the caption, for a Run under way or none.
+    void ShowRunning(BOOL bRunning, int nStarting = 0);
+
+    UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
+    int m_nRunCount = 0; // the entries of the Run under way
+    // The entry being started, from 1, and whether a message about it waits.
+    std::atomic<int> m_nRunStarting{0};
+    std::atomic<bool> m_bProgressPosted{false};
+    std::unique_ptr<CRunWorker> m_pRun; // last, so it ends first
 
     DECLARE_MESSAGE_MAP()
 };

@@ -36,9 +36,20 @@ template <auto Handler> LRESULT CallVoidHandler(CWnd* pWnd, WPARAM, LPARAM) {
     return 0;
 }
 
+template <auto Handler> LRESULT CallMessageHandler(CWnd* pWnd, WPARAM wParam, LPARAM lParam) {
+    using Class = typename MemberOf<decltype(Handler)>::Class;
+    return (static_cast<Class*>(pWnd)->*Handler)(wParam, lParam);
+}
+
 template <auto Handler> LRESULT CallDropHandler(CWnd* pWnd, WPARAM wParam, LPARAM) {
     using Class = typename MemberOf<decltype(Handler)>::Class;
     (static_cast<Class*>(pWnd)->*Handler)(reinterpret_cast<HDROP>(wParam));
+    return 0;
+}
+
+template <auto Handler> LRESULT CallTimerHandler(CWnd* pWnd, WPARAM wParam, LPARAM) {
+    using Class = typename MemberOf<decltype(Handler)>::Class;
+    (static_cast<Class*>(pWnd)->*Handler)(static_cast<UINT_PTR>(wParam));
     return 0;
 }
 
@@ -80,6 +91,13 @@ public:
 // A window message whose handler takes nothing: void memberFxn().
 #define ON_MESSAGE_VOID(message, memberFxn)                                                        \
     {message, 0, 0, &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},
+
+// A window message with its parameters: LRESULT memberFxn(WPARAM, LPARAM).
+#define ON_MESSAGE(message, memberFxn)                                                             \
+    {message, 0, 0, &message_map_detail::CallMessageHandler<&ThisClass::memberFxn>},
+
+// WM_TIMER to void OnTimer(UINT_PTR nIDEvent).
+#define ON_WM_TIMER() {WM_TIMER, 0, 0, &message_map_detail::CallTimerHandler<&ThisClass::OnTimer>},
 
 // WM_DROPFILES to void OnDropFiles(HDROP).
 #define ON_WM_DROPFILES()                                                                          \

@@ -12,9 +12,11 @@ struct LaunchResult {
 
 // The two ways of starting; tests may stand in for either where a real start
 // is not wanted.
+// Each hands back the started process's handle through its last argument
+// when that is not null and it has one.
 struct LaunchServices {
-    UINT (*pfnWinExec)(const char* pszCommandLine, UINT nCmdShow);
-    UINT (*pfnShellStart)(const char* pszFile, UINT nCmdShow);
+    UINT (*pfnWinExec)(const char* pszCommandLine, UINT nCmdShow, HANDLE* phProcess);
+    UINT (*pfnShellStart)(const char* pszFile, UINT nCmdShow, HANDLE* phProcess);
 };
 
 // The system's starts: platform::WinExec and platform::ShellStart.
@@ -23,5 +25,8 @@ LaunchServices SystemLaunchServices();
 // Starts the entry: a program, or a document through its WIN.INI opener,
 // with WinExec; an existing file or folder through the shell; a document
 // nobody opens, or one the shell knows no program for, with notepad.exe.
+// With phProcess, the started process's handle when there is one (the
+// caller closes it), else null.
 LaunchResult LaunchEntry(const CString& strEntry,
-                         const LaunchServices& services = SystemLaunchServices());
+                         const LaunchServices& services = SystemLaunchServices(),
+                         HANDLE* phProcess = nullptr);

@@ -23,8 +23,20 @@ const char* CLaunchLog::RefuseReadOnly(const char* pszPath) {
 CLaunchLog::CLaunchLog(const char* pszPath)
     : m_file(RefuseReadOnly(pszPath), CFile::modeCreate | CFile::modeWrite) {}
 
+CString FormatSkippedBlock(const char* pszEntry) {
+    CString strFormat = LoadResourceString(IDS_LOGSKIPPED);
+    return FormatText(strFormat, pszEntry);
+}
+
 void CLaunchLog::WriteBlock(const char* pszCommandLine, UINT nValue) {
-    CString strBlock = FormatLogBlock(pszCommandLine, nValue);
+    WriteText(FormatLogBlock(pszCommandLine, nValue));
+}
+
+void CLaunchLog::WriteSkipped(const char* pszEntry) {
+    WriteText(FormatSkippedBlock(pszEntry));
+}
+
+void CLaunchLog::WriteText(CString strBlock) {
     if (platform::ProgramCodePage() != CP_UTF8) {
         // A system that keeps its 8-bit code page for the program still
         // gets a UTF-8 log.

@@ -19,13 +19,6 @@ CString LastChars(const CString& strEntry, int nCount) {
     return strEntry.GetLength() < nCount ? strEntry : strEntry.Right(nCount);
 }
 
-// The program extensions stand in one text, ".bat.pif.exe.com", and the last
-// four characters of the entry are looked for anywhere in it.
-bool IsProgram(const CString& strEntry) {
-    CString strExtensions = LoadResourceString(IDS_EXECEXTS);
-    return strExtensions.Find(LowerAscii(LastChars(strEntry, 4))) >= 0;
-}
-
 // WIN.INI's [Extensions] value for the key, or the default when it has none.
 CString ReadProfileValue(const CString& strKey, const char* pszDefault) {
     CString strValue;
@@ -77,12 +70,19 @@ CString OpenerCommand(const CString& strEntry, const CString& strKey, const CStr
 
 } // namespace
 
+bool IsProgramEntry(const CString& strEntry) {
+    // The program extensions stand in one text, ".bat.pif.exe.com", and the
+    // last four characters of the entry are looked for anywhere in it.
+    CString strExtensions = LoadResourceString(IDS_EXECEXTS);
+    return strExtensions.Find(LowerAscii(LastChars(strEntry, 4))) >= 0;
+}
+
 CString DefaultViewerCommand(const CString& strEntry) {
     return LowerAscii(LoadResourceString(IDS_DEFVIEWER)) + " " + WholeArgument(strEntry);
 }
 
 LaunchRoad ResolveCommand(CString& strEntry) {
-    if (IsProgram(strEntry)) {
+    if (IsProgramEntry(strEntry)) {
         // Unquoted, Windows would try the text up to each blank as a program
         // first: c:\my programs\tool.exe could start c:\my.exe.
         if (CFile::IsExistingFile(strEntry)) {

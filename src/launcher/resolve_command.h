@@ -22,6 +22,10 @@ enum class LaunchRoad {
 // every call. Answers the road.
 LaunchRoad ResolveCommand(CString& strEntry);
 
+// The entry goes the program road: it ends like ".bat.pif.exe.com" (its
+// last four characters, in any letter case, occur in that text).
+bool IsProgramEntry(const CString& strEntry);
+
 // "notepad.exe" followed by the document, quoted when it holds a blank and
 // no quote: the command line of a document nobody else opens.
 CString DefaultViewerCommand(const CString& strEntry);

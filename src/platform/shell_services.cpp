@@ -59,6 +59,13 @@ void NotifyAssociationsChanged() {
     }
 }
 
+BOOL NotifyIcon(DWORD dwMessage, NOTIFYICONDATAW* pData) {
+    using NotifyIconFunction = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAW);
+    static const NotifyIconFunction pfn =
+        LoadSystemFunction<NotifyIconFunction>("shell32.dll", "Shell_NotifyIconW");
+    return pfn != nullptr ? pfn(dwMessage, pData) : FALSE;
+}
+
 void DragFinish(HDROP hDrop) {
     static const DragFinishFunction pfn =
         LoadSystemFunction<DragFinishFunction>("shell32.dll", "DragFinish");

@@ -35,4 +35,8 @@ bool OpenDocument(HWND hWnd, const char* pszPath);
 // loaded. It is loaded only when there is something to tell.
 void NotifyAssociationsChanged();
 
+// As Shell_NotifyIconW: adds, changes or removes an icon of the
+// notification area; FALSE also when shell32 cannot be loaded.
+BOOL NotifyIcon(DWORD dwMessage, NOTIFYICONDATAW* pData);
+
 } // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/shell_start.h"
 
+#include "platform/com_apartment.h"
 #include "platform/system_library.h"
 #include "platform/win_exec.h"
 
-#include <objbase.h>
 #include <shellapi.h>
 
 namespace platform {
@@ -11,22 +11,6 @@ namespace platform {
 namespace {
 
 using ShellExecuteExFunction = BOOL(WINAPI*)(SHELLEXECUTEINFOA*);
-using CoInitializeExFunction = HRESULT(WINAPI*)(LPVOID, DWORD);
-
-// The shell hands some types to handlers that run as COM objects; they need
-// COM on the calling thread. Done once, on the program's one thread, and kept
-// until the program ends.
-void PrepareComForTheShell() {
-    static const bool bDone = [] {
-        auto pfn = LoadSystemFunction<CoInitializeExFunction>("ole32.dll", "CoInitializeEx");
-        if (pfn != nullptr) {
-            pfn(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-        }
-        return true;
-    }();
-    (void)bDone;
-}
-
 // The value of a start that failed, in the convention of the old start
 // values: the shell's own when it gave one, else the system's error when it
 // is small enough, else "bad format".
@@ -43,25 +27,39 @@ UINT FailureValue(UINT nShellValue, DWORD dwError) {
 
 } // namespace
 
-UINT ShellStart(const char* pszFile, UINT nCmdShow) {
+UINT ShellStart(const char* pszFile, UINT nCmdShow, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     static const ShellExecuteExFunction pfn =
         LoadSystemFunction<ShellExecuteExFunction>("shell32.dll", "ShellExecuteExA");
     if (pfn == nullptr) {
         return kNoAssociation;
     }
-    PrepareComForTheShell();
+    // The shell hands some types to handlers that run as COM objects; a Run
+    // sets COM up on its own thread, any other caller gets it here.
+    EnsureComApartment();
 
     SHELLEXECUTEINFOA info{};
     info.cbSize = sizeof info;
     // No question and no error box; the start is complete when the call
     // returns, so nothing of it is left running on this thread.
     info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    if (phProcess != nullptr) {
+        info.fMask |= SEE_MASK_NOCLOSEPROCESS;
+    }
     info.lpFile = pszFile;
     info.nShow = static_cast<int>(nCmdShow);
     BOOL bStarted = pfn(&info);
     UINT nValue = static_cast<UINT>(reinterpret_cast<UINT_PTR>(info.hInstApp));
     if (bStarted) {
+        if (phProcess != nullptr) {
+            *phProcess = info.hProcess;
+        }
         return nValue > 32 ? nValue : kStarted;
+    }
+    if (info.hProcess != nullptr) {
+        ::CloseHandle(info.hProcess);
     }
     return FailureValue(nValue, ::GetLastError());
 }

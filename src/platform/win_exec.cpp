@@ -19,7 +19,10 @@ bool IsBlank(const char* pszText) {
 
 } // namespace
 
-UINT WinExec(const char* pszCommandLine, UINT nCmdShow) {
+UINT WinExec(const char* pszCommandLine, UINT nCmdShow, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     if (pszCommandLine == nullptr || IsBlank(pszCommandLine)) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -37,7 +40,11 @@ UINT WinExec(const char* pszCommandLine, UINT nCmdShow) {
         return dwError != ERROR_SUCCESS && dwError < 32 ? static_cast<UINT>(dwError) : kBadFormat;
     }
     ::CloseHandle(info.hThread);
-    ::CloseHandle(info.hProcess);
+    if (phProcess != nullptr) {
+        *phProcess = info.hProcess;
+    } else {
+        ::CloseHandle(info.hProcess);
+    }
     return kStarted;
 }
 

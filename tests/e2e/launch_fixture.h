@@ -8,6 +8,7 @@
 #include "support/program_files.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
+#include "support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +87,31 @@ protected:
         ASSERT_NE(m_program.WaitForWindow(), nullptr);
     }
 
-    // Presses Run and returns when its handler has returned.
-    void PressRun() const {
+    // Presses Run (or, during a Run, Stop) and returns when its handler has
+    // returned.
+    void PressRunButton() const {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(m_program.Window(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                             reinterpret_cast<LPARAM>(m_program.Control(IDOK)), SMTO_NORMAL, 100000,
                             &ignored);
+    }
+
+    // Waits until no Run is under way: the Run button reads "&Run" again (or
+    // the program has ended). False when the time ran out first.
+    bool WaitForRunEnd(DWORD timeoutMs = 100000) const {
+        for (DWORD waited = 0; waited < timeoutMs; waited += 10) {
+            if (!m_program.Running() || WindowText(m_program.Control(IDOK)) == "&Run") {
+                return true;
+            }
+            Sleep(10);
+        }
+        return false;
+    }
+
+    // Presses Run and returns when the Run is over.
+    void PressRun() const {
+        PressRunButton();
+        EXPECT_TRUE(WaitForRunEnd()) << "the Run did not end";
     }
 
     // Deletes the first entry, which marks the list changed, and presses Quit:

@@ -36,7 +36,8 @@ TEST_F(Run, EnterStartsEveryEntryInOrderMinimizedAndTheDialogKeepsTheFocus) {
     ASSERT_TRUE(m_program.PressKey(VK_TAB, kShift));
     ASSERT_TRUE(m_program.PressKey(VK_RETURN));
     std::vector<RecordedStart> starts = WaitForStarts(4);
-    PressRun(); // waits for the first Run to end, then runs again
+    ASSERT_TRUE(WaitForRunEnd());
+    PressRun();
     starts = WaitForStarts(8);
 
     ASSERT_EQ(starts.size(), 8u);

@@ -46,6 +46,21 @@ void PrintTo(const DialogState& state, std::ostream* out) {
     *out << "} name \"" << state.fileName << "\" modified " << state.modified;
 }
 
+PumpResult PumpUntilRunEnds(const CLauncherDlg& dlg, DWORD maxMs) {
+    PumpResult result;
+    auto take = [&result](const PumpResult& pumped) {
+        if (pumped.quitSeen) {
+            result = pumped;
+        }
+    };
+    DWORD start = GetTickCount();
+    while (dlg.IsRunning() && GetTickCount() - start < maxMs) {
+        take(PumpMessages(1, 20));
+    }
+    take(PumpMessages());
+    return result;
+}
+
 std::optional<int> PostedQuit() {
     MSG msg;
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialog/launcher_dlg.h"
+#include "support/key_input.h"
 
 namespace testing_support {
 
@@ -34,6 +35,11 @@ struct DialogState {
 // For failure messages: the count, the first entries cut short, the name
 // and the flag.
 void PrintTo(const DialogState& state, std::ostream* out);
+
+// Pumps this thread's messages as the program's loop does until the dialog
+// has shown the end of its Run (or maxMs has passed), then until quiet;
+// whether a quit message came meanwhile.
+PumpResult PumpUntilRunEnds(const CLauncherDlg& dlg, DWORD maxMs = 60000);
 
 // Dispatches this thread's waiting messages up to the quit message and
 // returns its exit code; nothing when no quit message was waiting.

@@ -16,7 +16,11 @@
 // Names and the command line are taken as UTF-16 and logged in UTF-8, the
 // code page of the test programs, so that any script passes whole.
 // With QUENZAR_RECORDER_STAY_MS set, it stays that long after writing its
-// line, reading no input, as a program slow to come up does.
+// line, reading no input, as a program slow to come up does. With
+// QUENZAR_RECORDER_READY_MS set too, it waits that long, then makes a window
+// and reads its messages (it is ready for input) for the rest of its stay.
+// Built as a console program as well (console_recorder.exe), which never
+// waits for window input.
 #include <windows.h>
 
 #include <cstdio>
@@ -73,6 +77,37 @@ int CountLines(HANDLE file) {
     return lines;
 }
 
+// The number of milliseconds in the environment variable, 0 when not set.
+DWORD Milliseconds(const char* name) {
+    char value[16];
+    DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length > 0 && length < sizeof value
+               ? static_cast<DWORD>(std::strtoul(value, nullptr, 10))
+               : 0;
+}
+
+// Makes a window and answers its messages until the tick count is reached
+// or the window is closed.
+void ReadMessagesUntil(ULONGLONG endTick) {
+    HWND window = CreateWindowA("STATIC", "recorder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    for (;;) {
+        ULONGLONG now = GetTickCount64();
+        if (now >= endTick || window == nullptr || !IsWindow(window)) {
+            return;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(endTick - now),
+                                  QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                return;
+            }
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -105,10 +140,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     DWORD written = 0;
     BOOL ok = WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     CloseHandle(log);
-    char stay[16];
-    DWORD stayLength = GetEnvironmentVariableA("QUENZAR_RECORDER_STAY_MS", stay, sizeof stay);
-    if (stayLength > 0 && stayLength < sizeof stay) {
-        Sleep(static_cast<DWORD>(std::strtoul(stay, nullptr, 10)));
+    DWORD stayMs = Milliseconds("QUENZAR_RECORDER_STAY_MS");
+    DWORD readyMs = Milliseconds("QUENZAR_RECORDER_READY_MS");
+    if (readyMs > 0) {
+        Sleep(readyMs < stayMs ? readyMs : stayMs);
+        ReadMessagesUntil(GetTickCount64() + (stayMs > readyMs ? stayMs - readyMs : 0));
+    } else {
+        Sleep(stayMs);
     }
     return ok && written == line.size() ? 0 : 1;
 }

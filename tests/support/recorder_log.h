@@ -20,6 +20,10 @@ inline constexpr const char* kRecorderLogVariable = "QUENZAR_RECORDER_LOG";
 // The environment variable that makes recorder.exe stay this many
 // milliseconds after recording its start (a program slow to come up).
 inline constexpr const char* kRecorderStayVariable = "QUENZAR_RECORDER_STAY_MS";
+// The environment variable that makes recorder.exe wait this many
+// milliseconds of its stay before it reads window messages (a program that
+// takes that long to become ready for input).
+inline constexpr const char* kRecorderReadyVariable = "QUENZAR_RECORDER_READY_MS";
 
 // The starts recorded in the log, in the order of the log's lines.
 std::vector<RecordedStart> ReadRecorderLog(const std::string& path);

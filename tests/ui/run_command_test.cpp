@@ -43,12 +43,12 @@ TEST_F(RunCommand, EmptyListGivesAnEmptyLogAndQuitsWhenAsked) {
     CLauncherDlg& dlg = StartProgram();
     WriteTestFile(m_logPath, "an earlier log");
     m_responder.RunCommand(dlg.m_hWnd, IDOK);
+    EXPECT_FALSE(PumpUntilRunEnds(dlg).quitSeen);
     EXPECT_EQ(ReadExistingFile(m_logPath), "");
-    EXPECT_FALSE(PumpMessages().quitSeen);
 
     SetQuitAfterRun(dlg);
     m_responder.RunCommand(dlg.m_hWnd, IDOK);
-    EXPECT_TRUE(PumpMessages().quitSeen);
+    EXPECT_TRUE(PumpUntilRunEnds(dlg).quitSeen);
     EXPECT_EQ(StoredSetting(), "1");
     EXPECT_TRUE(m_responder.Done());
 }
@@ -83,8 +83,8 @@ TEST_F(RunCommand, QuitAfterRunOfAModifiedListAsksToSaveFirst) {
         m_responder.ExpectMessageBox(kChanged, std::string("New.qzr"),
                                      MB_YESNOCANCEL | MB_ICONEXCLAMATION, c.answer);
         m_responder.RunCommand(dlg.m_hWnd, IDOK);
+        EXPECT_EQ(PumpUntilRunEnds(dlg).quitSeen, c.quits);
         EXPECT_TRUE(m_responder.Done());
-        EXPECT_EQ(PumpMessages().quitSeen, c.quits);
         EXPECT_EQ(StoredSetting(), "1");
         EXPECT_EQ(dlg.m_bModified, 1) << "Run itself changes nothing";
     }

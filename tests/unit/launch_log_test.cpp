@@ -34,6 +34,8 @@ TEST(LaunchLog, BlocksAreWrittenWholeWithCrLfLineEnds) {
         log.WriteBlock("%s%n", 65535);
         log.WriteBlock(kLong.c_str(), 33);
         log.WriteBlock("", 2);
+        log.WriteSkipped("C:\\Tools\\Clock %s.exe");
+        log.WriteBlock("c:\\windows\\calc.exe", 33);
         log.Close();
     }
     const std::string expected =
@@ -42,7 +44,9 @@ TEST(LaunchLog, BlocksAreWrittenWholeWithCrLfLineEnds) {
         "Launching : " +
         kLong +
         ", Return value is : 33 (OK if above 32)\r\n\r\n"
-        "Launching : , Return value is : 2 (OK if above 32)\r\n\r\n";
+        "Launching : , Return value is : 2 (OK if above 32)\r\n\r\n"
+        "Skipping : C:\\Tools\\Clock %s.exe, already running\r\n\r\n"
+        "Launching : c:\\windows\\calc.exe, Return value is : 33 (OK if above 32)\r\n\r\n";
     const std::string log = ReadExistingFile(path);
     EXPECT_EQ(log, expected);
     // The first block is 73 bytes.

@@ -99,14 +99,17 @@ TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
 // viewer is never really started here.
 std::vector<std::string> g_calls;
 
-UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow) {
+UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow, HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     g_calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine);
     return 33;
 }
 
-UINT RecordedShellStart(const char* pszFile, UINT nCmdShow) {
+UINT RecordedShellStart(const char* pszFile, UINT nCmdShow, HANDLE* phProcess) {
     g_calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile);
-    return platform::ShellStart(pszFile, nCmdShow);
+    return platform::ShellStart(pszFile, nCmdShow, phProcess);
 }
 
 TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {

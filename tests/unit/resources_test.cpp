@@ -35,6 +35,8 @@ const StringRow kStrings[] = {
     {IDS_NEWNAME, "New.qzr"},
     {IDS_HELPPAGE, "Quenzar_Help.html"},
     {IDS_INIFOLDER, "Quenzar"},
+    {IDS_LOGSKIPPED, "Skipping : %s, already running\n\n"},
+    {IDS_RUNNOTICE, "%u of %u entries of %s did not start"},
 };
 
 TEST(StringTable, HoldsEveryTextByteForByte) {

@@ -1,0 +1,257 @@
+// A start-up group left to itself: the options of the command line on the
+// real program with real starts. What is running is skipped, starts are
+// spaced by a pause or by a wait until the started program is ready, /quit
+// quits whatever the check box says, and the exit code tells a parent
+// process how the Run went.
+#include "e2e/launch_fixture.h"
+#include "support/document_types.h"
+#include "support/window_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace testing_support {
+namespace {
+
+void StoreQuitAfterRun(const char* pszState) {
+    WritePrivateProfileStringA("PARAMETRES", "Quit_after_Running", pszState,
+                               SettingsFilePath().c_str());
+}
+
+std::string Skipped(const std::string& entry) {
+    return "Skipping : " + entry + ", already running\r\n\r\n";
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    return text;
+}
+
+// 100 ns units of FILETIME.
+constexpr unsigned long long kSecond = 10000000ull;
+
+class RunOptions : public LaunchFixture {
+protected:
+    // Starts the program with this command line and waits for its end.
+    DWORD ExitCodeOf(const std::string& arguments, DWORD timeoutMs = 30000) {
+        EXPECT_TRUE(m_program.Start(m_app, arguments));
+        DWORD exitCode = 259;
+        EXPECT_TRUE(m_program.WaitForExit(exitCode, timeoutMs)) << "the program did not end";
+        return exitCode;
+    }
+
+    // True when the dialog answers a message within a second.
+    bool Answers() const {
+        DWORD_PTR ignored = 0;
+        return SendMessageTimeoutA(m_program.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 1000,
+                                   &ignored) != 0;
+    }
+
+    // Starts a copy of the recorder that stays a minute, as a program of the
+    // user's that runs before the group starts; answers its path.
+    std::string KeepRunning(ProcessDriver& driver, const std::string& name) {
+        const std::string folder = m_dir.File("Test Dir");
+        CreateDirectoryA(folder.c_str(), nullptr);
+        const std::string program = folder + "\\" + name;
+        EXPECT_TRUE(CopyFileA(m_recorder.c_str(), program.c_str(), FALSE));
+        SetEnvironmentVariableA(kRecorderStayVariable, "60000");
+        EXPECT_TRUE(driver.Start(program));
+        SetEnvironmentVariableA(kRecorderStayVariable, nullptr);
+        WaitForStarts(1);
+        DeletePath(m_recorderLog);
+        return program;
+    }
+};
+
+TEST_F(RunOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndStartsNothing) {
+    const std::string list = WriteList({RecorderEntry("never")});
+    struct Row {
+        std::string arguments;
+        std::string wrong;
+        bool bQuit;
+    };
+    const Row kRows[] = {
+        {"/run /pause soon \"" + list + "\"",
+         "/pause takes a number of seconds from 0 to 3600, not 'soon'.", false},
+        {"/run /pause 99999 \"" + list + "\"",
+         "/pause takes a number of seconds from 0 to 3600, not '99999'.", false},
+        {"/run /skiprunnig \"" + list + "\"", "'/skiprunnig' is not an option.", false},
+        {"/run \"" + list + "\" \"" + list + "\"",
+         "'" + list + "' follows the list file: the options come first, and one list file only.",
+         false},
+        // With /quit the program ends once the box is answered.
+        {"/quit /run /waitready 9999 \"" + list + "\"",
+         "/waitready takes a number of seconds from 0 to 3600, not '9999'.", true},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.arguments);
+        StoreQuitAfterRun("0");
+        DeletePath(LogPath());
+        ASSERT_TRUE(m_program.Start(m_app, row.arguments));
+        HWND box = m_program.WaitForBox(30000);
+        ASSERT_NE(box, nullptr);
+        const std::string text = WindowText(GetDlgItem(box, 0xFFFF));
+        EXPECT_EQ(text.rfind("The command line was not understood: " + row.wrong +
+                                 "\n\nquenzar.exe [options] [/run] LIST.qzr\n",
+                             0),
+                  0u)
+            << text;
+        for (const char* pszOption :
+             {"/skiprunning", "/pause SECONDS", "/waitready [SECONDS]", "/quit", "/quiet"}) {
+            EXPECT_NE(text.find(pszOption), std::string::npos) << pszOption;
+        }
+        m_program.AnswerBox(box, IDOK);
+        if (row.bQuit) {
+            DWORD exitCode = 0;
+            ASSERT_TRUE(m_program.WaitForExit(exitCode));
+            EXPECT_EQ(exitCode, 2u);
+        } else {
+            ASSERT_NE(m_program.WaitForWindow(), nullptr);
+            EXPECT_TRUE(ListBoxEntries(m_program.Control(IDC_PROGRAMS)).empty());
+            Sleep(500); // time for a Run that must not come
+            QuitCleanly(2);
+        }
+        EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty()) << "something started";
+        EXPECT_FALSE(FileExists(LogPath())) << "a Run happened";
+        EXPECT_EQ(StoredSetting(), "0");
+    }
+}
+
+TEST_F(RunOptions, TheExitCodeTellsAParentHowTheRunWent) {
+    StoreQuitAfterRun("0");
+    const std::string good = WriteList({RecorderEntry("a"), RecorderEntry("b")});
+    const std::string bad = WriteList(
+        {RecorderEntry("c"), m_dir.File("missing.exe"), RecorderEntry("d")}, m_dir.File("bad.qzr"));
+    EXPECT_EQ(ExitCodeOf("/run /quit \"" + good + "\""), 0u);
+    EXPECT_EQ(ExitCodeOf("-QUIET -Quit -run \"" + bad + "\""), 1u);
+    EXPECT_EQ(ReadExistingFile(LogPath()), Block(RecorderEntry("c"), 33) +
+                                               Block(m_dir.File("missing.exe"), 2) +
+                                               Block(RecorderEntry("d"), 33));
+
+    // A list that does not load: its box, then the end with 2.
+    ASSERT_TRUE(m_program.Start(m_app, "/run /quit \"" + m_dir.File("gone.qzr") + "\""));
+    HWND box = m_program.WaitForBox(30000);
+    ASSERT_NE(box, nullptr);
+    m_program.AnswerBox(box, IDOK);
+    DWORD exitCode = 0;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 2u);
+
+    // A Run stopped during its pause: it does not quit, and its end says 3.
+    DeletePath(m_recorderLog);
+    ASSERT_TRUE(m_program.Start(m_app, "/run /quit /pause 30 \"" + good + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    ASSERT_EQ(WaitForStarts(1).size(), 1u);
+    m_program.PressButton(IDOK); // Stop
+    Sleep(1000);
+    EXPECT_TRUE(m_program.Running()) << "a stopped Run quit";
+    EXPECT_EQ(ReadRecorderLog(m_recorderLog).size(), 1u);
+    QuitCleanly(3);
+
+    // Without /run the program ends with 0, whatever its Runs did.
+    ASSERT_TRUE(m_program.Start(m_app, "/quiet \"" + bad + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    QuitCleanly(0);
+}
+
+TEST_F(RunOptions, QuitQuitsWhateverTheCheckBoxSaysAndKeepsTheSetting) {
+    const std::string list = WriteList({RecorderEntry("q")});
+    for (const char* pszState : {"0", "1"}) {
+        SCOPED_TRACE(pszState);
+        StoreQuitAfterRun(pszState);
+        EXPECT_EQ(ExitCodeOf("/run /quit \"" + list + "\""), 0u);
+        EXPECT_EQ(StoredSetting(), pszState);
+    }
+    // The option holds for a Run of the button too.
+    StoreQuitAfterRun("0");
+    DeletePath(m_recorderLog);
+    ASSERT_TRUE(m_program.Start(m_app, "/quit \"" + list + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    m_program.PressButton(IDOK);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(WaitForStarts(1).size(), 1u);
+    EXPECT_EQ(StoredSetting(), "0");
+}
+
+TEST_F(RunOptions, SkipRunningLeavesOutWhatRanBeforeInAnySpelling) {
+    ProcessDriver user;
+    const std::string kept = KeepRunning(user, "Long Program Name.exe");
+    char szShort[MAX_PATH] = "";
+    ASSERT_GT(GetShortPathNameA(kept.c_str(), szShort, MAX_PATH), 0u);
+    const std::string link = m_dir.File("Long Program.lnk");
+    ASSERT_TRUE(MakeShortcut(link, kept, "", m_dir.Path()));
+    const std::string other = m_dir.File("Test Dir\\other.exe");
+    ASSERT_TRUE(CopyFileA(m_recorder.c_str(), other.c_str(), FALSE));
+    const std::vector<std::string> entries = {Upper(kept), szShort, link,
+                                              other,       other,   RecorderEntry("new")};
+    const std::string list = WriteList(entries);
+
+    EXPECT_EQ(ExitCodeOf("/skiprunning /run /quit \"" + list + "\""), 0u);
+    // The program not running before the Run starts twice.
+    std::vector<RecordedStart> starts = WaitForStarts(3);
+    ASSERT_EQ(starts.size(), 3u);
+    for (const RecordedStart& start : starts) {
+        EXPECT_NE(start.program, kept);
+    }
+    EXPECT_EQ(ReadExistingFile(LogPath()), Skipped(Upper(kept)) + Skipped(szShort) + Skipped(link) +
+                                               Block("\"" + other + "\"", 33) +
+                                               Block("\"" + other + "\"", 33) +
+                                               Block(RecorderEntry("new"), 33));
+
+    // Without the option it starts again, every spelling of it.
+    DeletePath(m_recorderLog);
+    EXPECT_EQ(ExitCodeOf("/run /quit \"" + list + "\""), 0u);
+    EXPECT_EQ(WaitForStarts(6).size(), 6u);
+    EXPECT_EQ(ReadExistingFile(LogPath()).find("Skipping"), std::string::npos);
+}
+
+TEST_F(RunOptions, APauseSpacesTheStartsAndTheDialogAnswersMeanwhile) {
+    StoreQuitAfterRun("0");
+    const std::string list =
+        WriteList({RecorderEntry("p1"), RecorderEntry("p2"), RecorderEntry("p3")});
+    ASSERT_TRUE(m_program.Start(m_app, "/pause 2 /run /quit \"" + list + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    ASSERT_EQ(WaitForStarts(1).size(), 1u);
+    EXPECT_TRUE(Answers()) << "the dialog held during the pause";
+    DWORD exitCode = 1;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    std::vector<RecordedStart> starts = WaitForStarts(3);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_GE(starts[1].created - starts[0].created, 2 * kSecond);
+    EXPECT_GE(starts[2].created - starts[1].created, 2 * kSecond);
+}
+
+TEST_F(RunOptions, WaitReadyWaitsForAProgramSlowToComeUpButNotForAConsoleProgram) {
+    StoreQuitAfterRun("0");
+    const std::string console = ProgramFile("console_recorder.exe");
+    const std::string list =
+        WriteList({RecorderEntry("slow"), console + " console.exe", RecorderEntry("after")});
+    // Every recorder of this Run takes 2 s before it reads window messages,
+    // and stays 6 s.
+    SetEnvironmentVariableA(kRecorderReadyVariable, "2000");
+    SetEnvironmentVariableA(kRecorderStayVariable, "6000");
+    const bool bStarted = m_program.Start(m_app, "/waitready /run /quit \"" + list + "\"");
+    SetEnvironmentVariableA(kRecorderReadyVariable, nullptr);
+    SetEnvironmentVariableA(kRecorderStayVariable, nullptr);
+    ASSERT_TRUE(bStarted);
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    ASSERT_EQ(WaitForStarts(1).size(), 1u);
+    EXPECT_TRUE(Answers()) << "the dialog held during the wait";
+    DWORD exitCode = 1;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    std::vector<RecordedStart> starts = WaitForStarts(3);
+    ASSERT_EQ(starts.size(), 3u);
+    // The console program came once the first was ready; the next did not
+    // wait for the console program, which stays 6 s.
+    EXPECT_GE(starts[1].created - starts[0].created, 2 * kSecond);
+    EXPECT_LT(starts[2].created - starts[1].created, 2 * kSecond);
+    EXPECT_EQ(starts[1].program, console);
+}
+
+} // namespace
+} // namespace testing_support
