@@ -17,6 +17,10 @@ using CoInitializeExFunction = HRESULT(WINAPI*)(LPVOID, DWORD);
 using CoUninitializeFunction = void(WINAPI*)();
 using CoCreateInstanceFunction = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
 
+// The shell's shortcut object. Named here, and the interfaces by __uuidof,
+// so that the link takes no library of every known GUID along.
+const CLSID kShellLinkClass = {0x00021401, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
 struct Ole {
     CoInitializeExFunction pfnInitialize;
     CoUninitializeFunction pfnUninitialize;
@@ -64,13 +68,14 @@ bool ShortcutTarget(const char* pszLink, std::wstring& target) {
     }
     ComForCall com;
     IShellLinkW* pLink = nullptr;
-    if (FAILED(ole.pfnCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                     IID_IShellLinkW, reinterpret_cast<void**>(&pLink)))) {
+    if (FAILED(ole.pfnCreateInstance(kShellLinkClass, nullptr, CLSCTX_INPROC_SERVER,
+                                     __uuidof(IShellLinkW), reinterpret_cast<void**>(&pLink)))) {
         return false;
     }
     bool bFound = false;
     IPersistFile* pFile = nullptr;
-    if (SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile)))) {
+    if (SUCCEEDED(
+            pLink->QueryInterface(__uuidof(IPersistFile), reinterpret_cast<void**>(&pFile)))) {
         if (SUCCEEDED(pFile->Load(ToWide(pszLink, lstrlenA(pszLink)).c_str(), STGM_READ))) {
             // GetPath hands no more than MAX_PATH characters.
             std::vector<wchar_t> path(MAX_PATH + 1);
