@@ -1,6 +1,7 @@
 #include "platform/shell_links.h"
 
 #include "platform/code_pages.h"
+#include "platform/com_apartment.h"
 #include "platform/system_library.h"
 
 #include <objbase.h>
@@ -10,8 +11,6 @@ namespace platform {
 
 namespace {
 
-using CoInitializeExFunction = HRESULT(WINAPI*)(LPVOID, DWORD);
-using CoUninitializeFunction = void(WINAPI*)();
 using CoCreateInstanceFunction = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
 using FolderPathFunction = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
 
@@ -35,31 +34,6 @@ std::string Narrow(const wchar_t* pwsz) {
 DWORD ErrorOf(HRESULT hr) {
     return HRESULT_FACILITY(hr) == FACILITY_WIN32 ? HRESULT_CODE(hr) : static_cast<DWORD>(hr);
 }
-
-// COM on the calling thread for as long as the object lives; a thread that
-// has it already keeps it as it was.
-class CComScope {
-public:
-    CComScope() {
-        static const auto pfnInit =
-            LoadSystemFunction<CoInitializeExFunction>("ole32.dll", "CoInitializeEx");
-        if (pfnInit != nullptr) {
-            m_hr = pfnInit(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-        }
-    }
-    ~CComScope() {
-        static const auto pfnUninit =
-            LoadSystemFunction<CoUninitializeFunction>("ole32.dll", "CoUninitialize");
-        if (SUCCEEDED(m_hr) && pfnUninit != nullptr) {
-            pfnUninit();
-        }
-    }
-    CComScope(const CComScope&) = delete;
-    CComScope& operator=(const CComScope&) = delete;
-
-private:
-    HRESULT m_hr = E_FAIL;
-};
 
 // A new shell shortcut object and its file face, released together.
 class CShellLink {
@@ -119,7 +93,7 @@ std::string StartupFolder(DWORD& dwError, bool bCreate) {
 }
 
 bool SaveShellLink(const char* pszPath, const ShellLinkFields& fields, DWORD& dwError) {
-    CComScope com;
+    CComApartment com;
     CShellLink link;
     HRESULT hr = link.Result();
     if (SUCCEEDED(hr)) {
@@ -140,7 +114,7 @@ bool SaveShellLink(const char* pszPath, const ShellLinkFields& fields, DWORD& dw
 }
 
 bool ReadShellLink(const char* pszPath, ShellLinkFields& fields) {
-    CComScope com;
+    CComApartment com;
     CShellLink link;
     if (FAILED(link.Result()) || FAILED(link.File()->Load(Wide(pszPath).c_str(), STGM_READ))) {
         return false;
