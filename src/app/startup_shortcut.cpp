@@ -2,6 +2,7 @@
 
 #include "dialog/error_box.h"
 #include "platform/code_pages.h"
+#include "platform/com_apartment.h"
 #include "resource.h"
 
 namespace {
@@ -84,6 +85,9 @@ bool StartsListAtSignIn(const platform::ShellLinkFields& fields, const char* psz
 }
 
 std::vector<std::string> FindStartupShortcuts(const char* pszAppPath, const char* pszListPath) {
+    // One apartment for all the shortcuts read: COM set up and taken down
+    // for each made reading 20 of them about three times slower under Wine.
+    platform::CComApartment com;
     std::vector<std::string> found;
     DWORD dwError = ERROR_SUCCESS;
     std::string folder = platform::StartupFolder(dwError);
@@ -101,6 +105,7 @@ std::vector<std::string> FindStartupShortcuts(const char* pszAppPath, const char
 }
 
 StartupOutcome MakeStartupShortcut(const char* pszAppPath, const char* pszListPath) {
+    platform::CComApartment com;
     StartupOutcome outcome;
     std::string folder = FindStartupFolder(outcome);
     if (folder.empty() || !FindStartupShortcuts(pszAppPath, pszListPath).empty()) {
