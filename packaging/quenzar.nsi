@@ -1,8 +1,9 @@
 ; Quenzar! setup: a per-user install that needs no administrator rights.
 ; It installs into the user's own programs folder, adds a Start menu
-; shortcut, registers the .qzr type for the current user and adds an entry
-; to the user's installed-programs list. The uninstaller removes only what
-; still names this installed copy.
+; shortcut, registers the .qzr type for the current user (as the program
+; does) and adds an entry to the user's installed-programs list. The
+; uninstaller removes only what still names this installed copy, the
+; Startup folder's shortcuts to it among them.
 ;
 ; The build passes: VERSION (1.2.0), RELEASE (1.2), STAGE (the staged files),
 ; ICON and OUTFILE.
@@ -88,6 +89,24 @@ Function un.onInit
     Call un.WaitUntilClosed
 FunctionEnd
 
+; Writes the default value $R1 of the classes key $R0 for the current user
+; and, where the system's merged view of the classes does not show it there
+; (Wine keeps the per-user classes out of that view), through that view as
+; well, as the program does.
+Function RegisterClassRow
+    WriteRegStr HKCU "Software\Classes\$R0" "" $R1
+    ReadRegStr $0 HKCR $R0 ""
+    ${If} $0 != $R1
+        WriteRegStr HKCR $R0 "" $R1
+    ${EndIf}
+FunctionEnd
+
+!macro REGISTER_CLASS_ROW KEY VALUE
+    StrCpy $R0 `${KEY}`
+    StrCpy $R1 `${VALUE}`
+    Call RegisterClassRow
+!macroend
+
 Section "Install"
     Call WaitUntilClosed
 
@@ -101,13 +120,14 @@ Section "Install"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0 \
         SW_SHOWNORMAL "" "Programs Launcher"
 
-    ; The same per-user keys the program writes at every start.
-    WriteRegStr HKCU "Software\Classes\.qzr" "" "${LIST_TYPE}"
-    WriteRegStr HKCU "Software\Classes\${LIST_TYPE}" "" "${PRODUCT} Launch List"
-    WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\DefaultIcon" "" '"$INSTDIR\${EXE}",0'
-    WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\shell\open\command" "" '"$INSTDIR\${EXE}" "%1"'
-    WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\shell\run" "" "&Run"
-    WriteRegStr HKCU "Software\Classes\${LIST_TYPE}\shell\run\command" "" '"$INSTDIR\${EXE}" /run "%1"'
+    ; The same keys the program writes at every start, so that a list file
+    ; opens from Explorer before the program has first started.
+    !insertmacro REGISTER_CLASS_ROW ".qzr" "${LIST_TYPE}"
+    !insertmacro REGISTER_CLASS_ROW "${LIST_TYPE}" "${PRODUCT} Launch List"
+    !insertmacro REGISTER_CLASS_ROW "${LIST_TYPE}\DefaultIcon" '"$INSTDIR\${EXE}",0'
+    !insertmacro REGISTER_CLASS_ROW "${LIST_TYPE}\shell\open\command" '"$INSTDIR\${EXE}" "%1"'
+    !insertmacro REGISTER_CLASS_ROW "${LIST_TYPE}\shell\run" "&Run"
+    !insertmacro REGISTER_CLASS_ROW "${LIST_TYPE}\shell\run\command" '"$INSTDIR\${EXE}" /run "%1"'
     ; Tell Explorer the associations changed (SHCNE_ASSOCCHANGED).
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
@@ -124,8 +144,9 @@ Section "Install"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; $0: the target of the shortcut ${SHORTCUT}, or "" when it cannot be read.
+; $0: the target of the shortcut file named in $0, or "" when it cannot be read.
 Function un.ShortcutTarget
+    StrCpy $4 $0
     StrCpy $0 ""
     ; CLSID_ShellLink, IID_IShellLinkW
     System::Call 'ole32::CoCreateInstance(g "{00021401-0000-0000-C000-000000000046}", p 0, i 1, g "{000214F9-0000-0000-C000-000000000046}", *p .r1) i .r2'
@@ -133,10 +154,17 @@ Function un.ShortcutTarget
         ; IPersistFile: QueryInterface, then Load (method 5)
         System::Call '$1->0(g "{0000010B-0000-0000-C000-000000000046}", *p .r3) i .r2'
         ${If} $2 = 0
-            System::Call '$3->5(w "${SHORTCUT}", i 0) i .r2'
+            System::Call '$3->5(w r4, i 0) i .r2'
+            ; The path is taken from the link's item list, in UTF-16: Wine
+            ; reads a link's 8-bit path in the reader's code page, which
+            ; need not be the one its writer used (the program writes UTF-8).
             ${If} $2 = 0
-                ; IShellLinkW::GetPath (method 3)
-                System::Call '$1->3(w .r0, i ${NSIS_MAX_STRLEN}, p 0, i 0) i'
+                ; IShellLinkW::GetIDList (method 4)
+                System::Call '$1->4(*p .r7) i .r2'
+            ${EndIf}
+            ${If} $2 = 0
+                System::Call 'shell32::SHGetPathFromIDListW(p r7, w .r0) i'
+                System::Call 'ole32::CoTaskMemFree(p r7)'
             ${EndIf}
             System::Call '$3->2()'
         ${EndIf}
@@ -178,10 +206,25 @@ Section "Uninstall"
         System::Call 'kernel32::WriteProfileStringW(w "Extensions", w "qzr", p 0) i'
     ${EndIf}
 
+    StrCpy $0 "${SHORTCUT}"
     Call un.ShortcutTarget
     ${If} $0 == "$INSTDIR\${EXE}"
         Delete "${SHORTCUT}"
     ${EndIf}
+
+    ; Every shortcut of the user's Startup folder that starts this copy: left
+    ; behind, each would bring up a "cannot find" box at every sign-in. The
+    ; user's shortcuts to anything else stay.
+    FindFirst $5 $6 "$SMSTARTUP\*.lnk"
+    ${DoWhile} $6 != ""
+        StrCpy $0 "$SMSTARTUP\$6"
+        Call un.ShortcutTarget
+        ${If} $0 == "$INSTDIR\${EXE}"
+            Delete "$SMSTARTUP\$6"
+        ${EndIf}
+        FindNext $5 $6
+    ${Loop}
+    FindClose $5
 
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == "$INSTDIR"

@@ -27,6 +27,11 @@
 #define IDC_TITLE 652
 #define IDC_APPICON 653
 
+// Commands of the dialog's window menu (the system menu); Windows keeps the
+// low four bits of such ids for itself.
+#define IDM_STARTATSIGNIN 0x0110
+#define IDM_SHOWLAUNCHLOG 0x0120
+
 // About box controls
 #define IDC_ABOUTFRAME 201
 
@@ -85,6 +90,17 @@
 #define IDS_CMDLINE_COMBINE 57
 #define IDS_CMDLINE_NOLIST 58
 #define IDS_RUNNOTICE 59
+
+// The window menu's start at sign-in, its shortcut and the launch log
+#define IDS_STARTATSIGNIN 60
+#define IDS_SHOWLAUNCHLOG 61
+#define IDS_STARTUPLINK 62
+#define IDS_STARTUPDESC 63
+#define IDS_NOSTARTUPFOLDER 64
+#define IDS_STARTUPNOTWRITTEN 65
+#define IDS_STARTUPNOTREMOVED 66
+#define IDS_NOLAUNCHLOG 67
+#define IDS_LOGNOTSHOWN 68
 
 // Private window messages
 #define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)

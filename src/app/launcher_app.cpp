@@ -1,6 +1,7 @@
 #include "app/launcher_app.h"
 
 #include "app/shell_registration.h"
+#include "app/startup_switch.h"
 #include "dialog/command_line.h"
 #include "dialog/launcher_dlg.h"
 
@@ -8,6 +9,13 @@ BOOL CLauncherApp::InitInstance() {
     // Read before any window is made, so that a start that needs none can
     // end here.
     CommandLineRequest request = ParseCommandLine(m_lpCmdLine);
+    if (!request.bWrong && request.startup != StartupSwitch::None) {
+        // /startup and /nostartup show no window; the exit code tells how
+        // they went, through the quit message the message loop ends with.
+        RegisterListFileType(m_pszAppName);
+        ::PostQuitMessage(RunStartupSwitch(request.startup, request.strListPath, m_pszAppName));
+        return TRUE;
+    }
     CLauncherDlg* pDialog = new CLauncherDlg(request);
     m_pMainWnd = pDialog;
     if (pDialog->m_hWnd == nullptr) {

@@ -64,9 +64,9 @@ void CLauncherDlg::OnContextMenu(HWND hWnd, POINT screenPoint) {
     if (!menu.LoadMenu(IDR_LISTMENU)) {
         return;
     }
-    menu.EnableMenuItem(ID_MOVEUP, nSelected > 0);
-    menu.EnableMenuItem(ID_MOVEDOWN, nSelected >= 0 && nSelected < nCount - 1);
-    menu.EnableMenuItem(ID_EDITENTRY, nSelected >= 0);
-    menu.EnableMenuItem(IDC_DELETE, nSelected >= 0);
+    menu.EnableItem(ID_MOVEUP, nSelected > 0);
+    menu.EnableItem(ID_MOVEDOWN, nSelected >= 0 && nSelected < nCount - 1);
+    menu.EnableItem(ID_EDITENTRY, nSelected >= 0);
+    menu.EnableItem(IDC_DELETE, nSelected >= 0);
     menu.TrackPopupMenu(screenPoint, *this);
 }

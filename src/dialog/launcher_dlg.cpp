@@ -27,6 +27,9 @@ ON_MESSAGE(WM_RUNENDED, OnRunEnded)
 ON_MESSAGE(WM_ENDSESSION, OnEndSession)
 ON_MESSAGE(WM_TIMER, OnTimer)
 ON_MESSAGE(WM_RUNNOTICE, OnRunNotice)
+ON_WM_INITMENUPOPUP()
+ON_SYSCOMMAND(IDM_STARTATSIGNIN, OnStartAtSignIn)
+ON_SYSCOMMAND(IDM_SHOWLAUNCHLOG, OnShowLaunchLog)
 END_MESSAGE_MAP()
 
 CLauncherDlg::CLauncherDlg()
@@ -86,6 +89,7 @@ BOOL CLauncherDlg::OnInitDialog() {
                                  ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED);
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(::LoadIconA(hInstance, "ApplIcon")));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    AddWindowMenuItems();
     return CDialog::OnInitDialog();
 }
 

@@ -39,7 +39,7 @@ public:
 
     // Gives the window the program's icon before it is first shown, so that
     // its caption shows it from the first paint on, also under an error box
-    // of the construction.
+    // of the construction, and its window menu the program's own items.
     BOOL OnInitDialog() override;
 
     // Closes the balloon of a Run's failed starts at the next click or key,
@@ -65,6 +65,14 @@ public:
 
     // Asks for a file name and writes the launch list there.
     SaveResult SaveListAs();
+
+    // TRUE when the list has a file of its own (opened, loaded or saved),
+    // FALSE for a list never saved ("New.qzr").
+    BOOL HasListFile() const;
+
+    // Puts "Start this list at sign-in" and "Show the launch log" into the
+    // window menu, above its Close item.
+    void AddWindowMenuItems() const;
 
     // The list box that holds the launch list.
     CListBox ProgramList() const;
@@ -102,6 +110,10 @@ public:
     // the notice of entries that did not start, and the quit that the check
     // box or /quit asks for.
     void AfterRun(const RunSummary& summary);
+
+    void OnInitMenuPopup(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
+    void OnStartAtSignIn();
+    void OnShowLaunchLog();
 
     // Ends the program: the quit message with the exit code of this start.
     void PostQuit();

@@ -1,5 +1,6 @@
-// CMenu: a pop-up menu loaded from the program's resources, shown at a
-// point of the screen; the menu is destroyed with the object.
+// CMenu: menu calls over a menu handle. A pop-up loaded from the program's
+// resources belongs to the object and is destroyed with it; a handle the
+// object is given, such as a window's system menu, stays the system's.
 #pragma once
 
 #include "framework/cobject.h"
@@ -11,22 +12,36 @@ class CWnd;
 class CMenu : public CObject {
 public:
     CMenu() = default;
+    explicit CMenu(HMENU hMenu) : m_hMenu(hMenu) {}
     ~CMenu();
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
 
-    // Loads menu resource nID; its first pop-up is the one shown. FALSE
+    // Loads menu resource nID; its first pop-up becomes the menu. FALSE
     // when the resource is missing.
     BOOL LoadMenu(UINT nID);
 
-    // Greys the item of this command, or gives it back.
-    void EnableMenuItem(UINT nIDItem, BOOL bEnable) const;
+    // The position of the item with this command id, or -1 when there is none.
+    int FindCommand(UINT nID) const;
 
-    // Shows the pop-up at the screen point, owned by the window, and sends
-    // the window the command of the item chosen as a menu sends it; answers
-    // that command, 0 when none was chosen.
+    // Inserts a text item or a separator at the position (-1: at the end).
+    BOOL InsertItem(int nPosition, UINT nID, const char* pszText) const;
+    BOOL InsertSeparator(int nPosition) const;
+
+    // Sets the check mark, and whether the item can be chosen (else it is greyed).
+    void CheckItem(UINT nID, BOOL bCheck) const;
+    void EnableItem(UINT nID, BOOL bEnable) const;
+
+    // MF_CHECKED, MF_GRAYED, ... of the item, or (UINT)-1 when there is none.
+    UINT GetItemState(UINT nID) const;
+
+    // Shows the menu as a pop-up at the screen point, owned by the window,
+    // and sends the window the command of the item chosen as a menu sends
+    // it; answers that command, 0 when none was chosen.
     UINT TrackPopupMenu(POINT screenPoint, const CWnd& owner) const;
 
-private:
     HMENU m_hMenu = nullptr;
+
+private:
+    HMENU m_hLoaded = nullptr; // the resource's menu, when the object loaded one
 };

@@ -8,6 +8,9 @@ bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
     if (entry.nMessage != message) {
         return false;
     }
+    if (message == WM_SYSCOMMAND) {
+        return (wParam & 0xFFF0) == entry.nID;
+    }
     if (message != WM_COMMAND) {
         return true;
     }
@@ -91,6 +94,10 @@ void CWnd::DragAcceptFiles(BOOL bAccept) const {
 
 int CWnd::MessageBox(const char* pszText, const char* pszCaption, UINT nType) const {
     return ::MessageBoxA(m_hWnd, pszText, pszCaption, nType);
+}
+
+CMenu CWnd::GetSystemMenu() const {
+    return CMenu(::GetSystemMenu(m_hWnd, FALSE));
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) {

@@ -2,6 +2,7 @@
 // GetDlgItem are temporary values that do not own their window.
 #pragma once
 
+#include "framework/cmenu.h"
 #include "framework/cobject.h"
 #include "framework/cstring.h"
 #include "framework/message_map.h"
@@ -24,6 +25,8 @@ public:
     void UpdateWindow() const;
     void DragAcceptFiles(BOOL bAccept = TRUE) const;
     int MessageBox(const char* pszText, const char* pszCaption, UINT nType) const;
+    // The window menu (Alt+Space or the caption's icon), which the window may change.
+    CMenu GetSystemMenu() const;
 
     // Offered every queued message before it is dispatched; TRUE when handled.
     virtual BOOL PreTranslateMessage(MSG* pMsg);

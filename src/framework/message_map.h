@@ -14,7 +14,7 @@ typedef LRESULT (*MessageHandlerThunk)(CWnd* pWnd, WPARAM wParam, LPARAM lParam)
 struct MessageMapEntry {
     UINT nMessage; // 0 ends the table
     UINT nCode;    // WM_COMMAND only: the notification code
-    UINT nID;      // WM_COMMAND only: the control id
+    UINT nID;      // WM_COMMAND: the control id; WM_SYSCOMMAND: the command
     MessageHandlerThunk pfnThunk;
 };
 
@@ -53,6 +53,13 @@ template <auto Handler> LRESULT CallContextMenuHandler(CWnd* pWnd, WPARAM wParam
     // has negative ones; (-1, -1) comes from the keyboard.
     POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     (static_cast<Class*>(pWnd)->*Handler)(reinterpret_cast<HWND>(wParam), point);
+    return 0;
+}
+
+template <auto Handler> LRESULT CallInitMenuPopupHandler(CWnd* pWnd, WPARAM wParam, LPARAM lParam) {
+    using Class = typename MemberOf<decltype(Handler)>::Class;
+    (static_cast<Class*>(pWnd)->*Handler)(reinterpret_cast<HMENU>(wParam), LOWORD(lParam),
+                                          HIWORD(lParam) != 0);
     return 0;
 }
 
@@ -118,3 +125,15 @@ public:
 #define ON_REGISTERED_MESSAGE(messageExpr, memberFxn)                                              \
     {static_cast<UINT>(messageExpr), 0, 0,                                                         \
      &message_map_detail::CallMessageHandler<&ThisClass::memberFxn>},
+
+// A command of the window menu (WM_SYSCOMMAND with this id, whose low four
+// bits Windows keeps for itself) to void memberFxn(). The window menu's own
+// commands (Move, Close, ...) keep their default handling.
+#define ON_SYSCOMMAND(id, memberFxn)                                                               \
+    {WM_SYSCOMMAND, 0, static_cast<UINT>(id),                                                      \
+     &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},
+
+// WM_INITMENUPOPUP to void OnInitMenuPopup(HMENU, UINT nIndex, BOOL bSysMenu).
+#define ON_WM_INITMENUPOPUP()                                                                      \
+    {WM_INITMENUPOPUP, 0, 0,                                                                       \
+     &message_map_detail::CallInitMenuPopupHandler<&ThisClass::OnInitMenuPopup>},

@@ -122,6 +122,40 @@ class HelpPageInBrowser(unittest.TestCase):
         self.assertEqual(top, 0)
         self.browser.screenshot(shot("topic.png"))
 
+    def test_the_start_up_topic_is_numbered_steps_with_links_that_land(self):
+        self.open(self.url + "#idh_startup_group")
+        page = self.browser
+        steps = page.evaluate("[...document.querySelectorAll('#idh_startup_group > ol > li')]"
+                              ".map(li => li.textContent)")
+        self.assertEqual(len(steps), 3, steps)
+        self.assertTrue(steps[0].startswith("Open the list in Quenzar!"), steps[0])
+        self.assertTrue(steps[1].startswith("Open the window menu"), steps[1])
+        self.assertEqual(steps[2], 'Choose "Start this list at sign-in". '
+                                   "A check mark now stands beside it.")
+        text = page.evaluate("document.getElementById('idh_startup_group').innerText")
+        for words in ("Settings > Apps > Startup", "StartupDelayInMSec", "Run as administrator",
+                      "/nostartup"):
+            self.assertIn(words, text)
+        links = page.evaluate("[...document.querySelectorAll('#idh_startup_group a')].map(a => "
+                              "[a.getAttribute('href'), !!document.getElementById("
+                              "a.getAttribute('href').slice(1))])")
+        self.assertIn(["#idh_command_line", True], links)
+        self.assertEqual([href for href, lands in links if not lands], [])
+        page.screenshot(shot("start-up.png"))
+
+    def test_speaks_to_the_windows_user_only(self):
+        self.open(self.url)
+        text = self.browser.evaluate("document.body.innerText")
+        for words in ("Wine", "WIN.INI"):
+            self.assertNotIn(words, text)
+        # The launch log's values in words, and the shell's Run verb.
+        run = self.browser.evaluate("document.getElementById('idh_run').innerText")
+        for words in ("33 or more: the entry started.", "2: the file was not found.",
+                      "31: no program is registered", "Show the launch log"):
+            self.assertIn(words, run)
+        self.assertIn("choose Run", self.browser.evaluate(
+            "document.getElementById('idh_shell').innerText"))
+
     def test_readable_on_a_narrow_window_and_on_a_large_screen(self):
         self.open(self.url, 360, 740)
         self.assertLessEqual(self.browser.evaluate("document.documentElement.scrollWidth"), 360,

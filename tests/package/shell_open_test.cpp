@@ -102,6 +102,28 @@ TEST_F(ShellOpen, StartOfAListFileOpensTheInstalledProgram) {
     EXPECT_TRUE(FileExists(list));
 }
 
+// The installer registers the type as the program does, so a list file
+// opens in the installed program before that program has ever started.
+TEST_F(ShellOpen, StartOfAListFileWorksRightAfterASilentInstall) {
+    const std::string folder = Install(UnusualFolder(m_dir.Path()));
+    const std::string exe = InstalledExe(folder);
+    EXPECT_EQ(ExpectedListTypeKeys(folder),
+              ReadListTypeKeys(HKEY_CURRENT_USER, "Software\\Classes\\"));
+    EXPECT_EQ(ExpectedListTypeKeys(folder), ReadListTypeKeys(HKEY_CLASSES_ROOT, ""));
+
+    const std::string list = m_dir.File("first list.qzr");
+    WriteTestFile(list, "c:\\windows\\notepad.exe\n");
+    HWND window = StartThroughTheShell(list, exe);
+    ASSERT_NE(nullptr, window) << "start did not open the list in " << exe;
+    EXPECT_EQ(std::vector<std::string>{"c:\\windows\\notepad.exe"},
+              ListBoxEntries(GetDlgItem(window, IDC_PROGRAMS)));
+    CloseAndWait(window);
+    EXPECT_EQ(0u, RunUninstaller(folder));
+    for (const char* key : {".qzr", "Quenzar.LaunchList"}) {
+        EXPECT_FALSE(RegKeyExists(HKEY_CLASSES_ROOT, key)) << key;
+    }
+}
+
 // Installed into a folder of names in four scripts and an emoji, the program
 // registers that path whole, and the shell's start of a list of such a name
 // opens it there with its entries.

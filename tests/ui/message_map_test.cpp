@@ -92,6 +92,43 @@ TEST(MessageMap, AnExceptionEndsOnlyTheMessageItCameFrom) {
     ::DestroyWindow(dlg.m_hWnd);
 }
 
+// A dialog with a command of its own in the window menu.
+class CMenuProbeDialog : public CDialog {
+public:
+    void OnOwnCommand() { m_calls.push_back("own command"); }
+    void OnInitMenuPopup(HMENU hMenu, UINT nIndex, BOOL bSysMenu) {
+        m_calls.push_back("menu " + std::to_string(reinterpret_cast<UINT_PTR>(hMenu)) + " " +
+                          std::to_string(nIndex) + (bSysMenu ? " window menu" : ""));
+    }
+
+    std::vector<std::string> m_calls;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMenuProbeDialog, CDialog)
+ON_SYSCOMMAND(0x0110, OnOwnCommand)
+ON_WM_INITMENUPOPUP()
+END_MESSAGE_MAP()
+
+// The window menu's command matches whatever Windows puts in the id's low
+// four bits; the menu's own commands keep their default handling, so
+// SC_MINIMIZE still minimizes.
+TEST(MessageMap, AWindowMenuCommandReachesItsHandlerAndTheOthersTheirDefault) {
+    CMenuProbeDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_MAIN));
+    ::SendMessageA(dlg.m_hWnd, WM_SYSCOMMAND, 0x0110, 0);
+    ::SendMessageA(dlg.m_hWnd, WM_SYSCOMMAND, 0x0113, 0);
+    ::SendMessageA(dlg.m_hWnd, WM_SYSCOMMAND, 0x0120, 0);
+    ::SendMessageA(dlg.m_hWnd, WM_INITMENUPOPUP, 42, MAKELPARAM(3, TRUE));
+    ::SendMessageA(dlg.m_hWnd, WM_INITMENUPOPUP, 43, MAKELPARAM(0, FALSE));
+    EXPECT_EQ(dlg.m_calls, (std::vector<std::string>{"own command", "own command",
+                                                     "menu 42 3 window menu", "menu 43 0"}));
+    ::SendMessageA(dlg.m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(::IsIconic(dlg.m_hWnd));
+    ::DestroyWindow(dlg.m_hWnd);
+}
+
 TEST(MemoryException, AFailingAllocationThrowsIt) {
     AfxInstallNewHandler();
     bool bThrown = false;

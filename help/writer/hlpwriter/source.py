@@ -7,6 +7,8 @@
     A paragraph runs over lines    until an empty line; lines are joined.
     up to an empty line.
     - A list item                  a paragraph of its own, with a bullet
+    1. A step                      a numbered paragraph of its own; the steps
+    2. The next step               of one list count 1, 2, 3... in order
     | a sample line                consecutive "|" lines: one paragraph in a
     | another line                 fixed-pitch font, line breaks kept
     See [the keyboard](idh_keys).  a jump to another topic
@@ -30,6 +32,8 @@ BULLET = "\u2022 "
 SPACER = Paragraph(FONT_BODY, [])
 
 _LINK = re.compile(r"\[([^\[\]]+)\]\(([^()\s]+)\)")
+# A numbered step: its number, a point and a blank begin the line.
+STEP = re.compile(r"(\d+)\. ")
 
 HelpSource = namedtuple("HelpSource", "title caption topics")
 SourceTopic = namedtuple("SourceTopic", "context title paragraphs line")
@@ -69,6 +73,7 @@ def parse_source(text):
     topics, links = [], []
     lines_of_paragraph, sample_lines, paragraph_line = [], [], 0
     gap = [False]  # an empty line stood since the topic's last paragraph
+    step = [0]  # the number of the last step of the list under way, 0 when none
 
     def add(paragraph):
         paragraphs = topics[-1].paragraphs
@@ -115,6 +120,7 @@ def parse_source(text):
                     raise SourceError(number, "topic %r has no title" % context)
                 topics.append(SourceTopic(context, topic_title.strip(), [], number))
                 gap[0] = False
+                step[0] = 0
             else:
                 raise SourceError(number, "unknown directive @%s" % word)
             continue
@@ -129,8 +135,16 @@ def parse_source(text):
                 end_paragraph()
             sample_lines.append(line[2:])
             continue
-        if sample_lines or line.startswith("- "):
+        numbered = STEP.match(line)
+        if sample_lines or line.startswith("- ") or numbered:
             end_paragraph()
+        if numbered:
+            if int(numbered.group(1)) != step[0] + 1:
+                raise SourceError(number, "step %s follows step %d" % (numbered.group(1),
+                                                                       step[0]))
+            step[0] += 1
+        elif not lines_of_paragraph:
+            step[0] = 0
         if line.startswith("- "):
             line = BULLET + line[2:].strip()
         if not lines_of_paragraph:

@@ -4,7 +4,7 @@ from another file, so the page reads the same wherever it is copied."""
 from html import escape
 
 from hlpwriter.records import LineBreak, Link, Text
-from hlpwriter.source import BULLET, FONT_SAMPLE
+from hlpwriter.source import BULLET, FONT_SAMPLE, STEP
 
 # Readable on a narrow window and on a large screen; printed without the
 # browse links and without breaking a sample or a heading from its text.
@@ -17,7 +17,7 @@ section { border-top: 1px solid #8888; padding-top: 0.4em; margin-top: 1.6em; }
 h2 { font-size: 1.3em; margin: 0.4em 0; }
 pre { font-family: Consolas, "Courier New", monospace; font-size: 0.95em;
       padding: 0.5em 0.8em; border: 1px solid #8888; overflow-x: auto; }
-ul { padding-left: 1.4em; }
+ul, ol { padding-left: 1.4em; }
 nav.browse { display: flex; justify-content: space-between; gap: 1em;
              flex-wrap: wrap; margin-top: 1em; font-size: 0.95em; }
 nav.browse a[rel="next"] { margin-left: auto; }
@@ -57,25 +57,43 @@ def _is_list_item(paragraph):
     return bool(spans) and isinstance(spans[0], Text) and spans[0].text.startswith(BULLET)
 
 
-def _list_item(paragraph, ids):
-    first = Text(paragraph.spans[0].text[len(BULLET):])
+def _step_length(paragraph):
+    """The length of the number that begins a numbered step ("1. "), or 0."""
+    spans = paragraph.spans
+    if not spans or not isinstance(spans[0], Text):
+        return 0
+    numbered = STEP.match(spans[0].text)
+    return numbered.end() if numbered else 0
+
+
+def _list_item(paragraph, ids, mark_length):
+    first = Text(paragraph.spans[0].text[mark_length:])
     return "<li>%s</li>" % _spans([first] + list(paragraph.spans[1:]), ids)
 
 
 def topic_body(paragraphs, ids):
-    """The blocks of one topic: paragraphs, lists of consecutive items and
-    preformatted samples. The empty paragraphs that space the help file's
-    text are left to the style sheet."""
+    """The blocks of one topic: paragraphs, lists of consecutive items or of
+    consecutive numbered steps, and preformatted samples. The empty
+    paragraphs that space the help file's text are left to the style sheet."""
     lines, items = [], []
+    kind = [None, ""]  # the tag of the list under way, and its start attribute
 
     def end_list():
         if items:
-            lines.append("<ul>\n%s\n</ul>" % "\n".join(items))
+            lines.append("<%s%s>\n%s\n</%s>" % (kind[0], kind[1], "\n".join(items), kind[0]))
             items.clear()
 
     for paragraph in paragraphs:
-        if _is_list_item(paragraph):
-            items.append(_list_item(paragraph, ids))
+        step = _step_length(paragraph)
+        if _is_list_item(paragraph) or step:
+            wanted = "ol" if step else "ul"
+            number = int(paragraph.spans[0].text[:step - 2]) if step else 0
+            if kind[0] != wanted or number == 1:
+                end_list()
+            if not items:
+                # Steps that go on after a sample keep their numbers.
+                kind[:] = [wanted, ' start="%d"' % number if number > 1 else ""]
+            items.append(_list_item(paragraph, ids, step or len(BULLET)))
             continue
         end_list()
         if not paragraph.spans:

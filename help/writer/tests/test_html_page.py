@@ -86,6 +86,14 @@ class PageParts(unittest.TestCase):
              "@topic a A\n- one\n- [two](a)\n\n- three\n",
              ['<ul>\n<li>one</li>\n<li><a href="#a">two</a></li>\n</ul>\n'
               '<ul>\n<li>three</li>\n</ul>']),
+            ("numbered steps on consecutive lines make one ordered list",
+             "@topic a A\nDo this:\n1. open it\n2. choose [A](a)\n\nDone.\n",
+             ['<p>Do this:</p>\n<ol>\n<li>open it</li>\n<li>choose <a href="#a">A</a></li>\n'
+              '</ol>\n<p>Done.</p>']),
+            ("steps that go on after a sample keep their numbers",
+             "@topic a A\n1. type\n| quenzar.exe\n2. press Enter\n",
+             ['<ol>\n<li>type</li>\n</ol>\n<pre>\nquenzar.exe</pre>\n'
+              '<ol start="2">\n<li>press Enter</li>\n</ol>']),
             ("lines of a paragraph are joined; an empty line ends it",
              "@topic a A\nfirst\nsecond\n\nthird\n",
              ["<p>first second</p>\n<p>third</p>"]),

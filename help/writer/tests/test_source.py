@@ -38,6 +38,17 @@ class HelpSource(unittest.TestCase):
         ])
         self.assertEqual(source.topics[1].paragraphs, [Paragraph(FONT_BODY, [Text("Text.")])])
 
+    def test_numbered_steps_are_paragraphs_that_keep_their_numbers(self):
+        source = parse_source(HEAD + "@topic a A\n1. Open\n   the list.\n2. Choose [A](a).\n"
+                              "\nThen:\n1. again\n")
+        self.assertEqual(source.topics[0].paragraphs, [
+            Paragraph(FONT_BODY, [Text("1. Open the list.")]),
+            Paragraph(FONT_BODY, [Text("2. Choose "), Link("A", "a"), Text(".")]),
+            SPACER,
+            Paragraph(FONT_BODY, [Text("Then:")]),
+            Paragraph(FONT_BODY, [Text("1. again")]),
+        ])
+
     def test_caption_and_brackets_that_are_no_link(self):
         source = parse_source("@title T\n@caption Window\n@topic a A\n[not] a (link) [x] (y)\n")
         self.assertEqual(source.caption, "Window")
@@ -54,6 +65,8 @@ class HelpSource(unittest.TestCase):
             ("duplicate context", HEAD + "@topic a A\nx\n@topic A Again\ny\n", 4),
             ("unknown link", HEAD + "@topic a A\nx\n\nsee [b](idh_b)\n", 5),
             ("character outside Windows-1252", HEAD + "@topic a A\n\u4e00\n", 3),
+            ("a step out of order", HEAD + "@topic a A\n1. one\n3. three\n", 4),
+            ("a list that begins past its first step", HEAD + "@topic a A\nx\n\n2. two\n", 5),
             ("no topic", HEAD, 1),
             ("no title", "@topic a A\nx\n", 1),
         ]

@@ -1,0 +1,89 @@
+// The window menu's own commands: "Start this list at sign-in", checked
+// while the Startup folder holds this program's shortcut for the open list,
+// and "Show the launch log".
+#include "app/startup_shortcut.h"
+#include "dialog/error_box.h"
+#include "dialog/launcher_dlg.h"
+#include "framework/cfile.h"
+#include "framework/cwinapp.h"
+#include "launcher/launch_log.h"
+#include "platform/shell_links.h"
+#include "platform/shell_start.h"
+#include "platform/win_exec.h"
+#include "resource.h"
+
+namespace {
+
+// The full path of the running program file.
+const char* AppPath() {
+    CWinApp* pApp = AfxGetApp();
+    return pApp != nullptr ? pApp->m_pszAppName : "";
+}
+
+} // namespace
+
+BOOL CLauncherDlg::HasListFile() const {
+    // A list with a file is named by its full path; one never saved by a
+    // bare name.
+    return m_strFileName.Find('\\') >= 0;
+}
+
+void CLauncherDlg::AddWindowMenuItems() const {
+    CMenu menu = GetSystemMenu();
+    int nClose = menu.FindCommand(SC_CLOSE);
+    if (menu.m_hMenu == nullptr || nClose < 0) {
+        return;
+    }
+    menu.InsertItem(nClose, IDM_STARTATSIGNIN, LoadResourceString(IDS_STARTATSIGNIN));
+    menu.InsertItem(nClose + 1, IDM_SHOWLAUNCHLOG, LoadResourceString(IDS_SHOWLAUNCHLOG));
+    menu.InsertSeparator(nClose + 2);
+}
+
+// The check mark and the grey are worked out as the window menu opens, from
+// the Startup folder as it is then.
+void CLauncherDlg::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu) {
+    if (!bSysMenu) {
+        return;
+    }
+    CMenu menu(hMenu);
+    BOOL bHasFile = HasListFile();
+    menu.EnableItem(IDM_STARTATSIGNIN, bHasFile);
+    menu.CheckItem(IDM_STARTATSIGNIN,
+                   bHasFile && !FindStartupShortcuts(AppPath(), m_strFileName).empty());
+}
+
+// Removes the list's shortcut when there is one, else makes it. A changed
+// list is offered for saving first, since sign-in runs the file as saved.
+void CLauncherDlg::OnStartAtSignIn() {
+    if (!HasListFile()) {
+        return;
+    }
+    if (!FindStartupShortcuts(AppPath(), m_strFileName).empty()) {
+        ReportStartupOutcome(RemoveStartupShortcuts(AppPath(), m_strFileName), m_strFileName);
+        return;
+    }
+    if (!QuerySaveChanges() || !HasListFile()) {
+        return;
+    }
+    ReportStartupOutcome(MakeStartupShortcut(AppPath(), m_strFileName), m_strFileName);
+}
+
+// Opens the log as a document, with notepad.exe when no program is
+// registered for its type.
+void CLauncherDlg::OnShowLaunchLog() {
+    CString strLogPath = LaunchLogPath(AppPath());
+    if (!CFile::IsExistingFile(strLogPath)) {
+        ErrorBox(MB_ICONINFORMATION, IDS_NOLAUNCHLOG, strLogPath);
+        return;
+    }
+    UINT nValue = platform::ShellStart(strLogPath, SW_SHOWNORMAL);
+    if (nValue == platform::kNoAssociation) {
+        CString strViewer = LoadResourceString(IDS_DEFVIEWER);
+        nValue = platform::WinExec(
+            FormatText("%s \"%s\"", strViewer.GetString(), strLogPath.GetString()), SW_SHOWNORMAL);
+    }
+    if (nValue <= 32) {
+        ErrorBox(MB_ICONHAND, IDS_LOGNOTSHOWN, strLogPath,
+                 CString(platform::ErrorText(nValue).c_str()));
+    }
+}
