@@ -3,6 +3,7 @@
 #include "dialog/error_box.h"
 #include "platform/code_pages.h"
 #include "platform/com_apartment.h"
+#include "platform/system_message.h"
 #include "resource.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "framework/cfile.h"
 #include "framework/cwinapp.h"
 #include "launcher/launch_log.h"
-#include "platform/shell_links.h"
 #include "platform/shell_start.h"
+#include "platform/system_message.h"
 #include "platform/win_exec.h"
 #include "resource.h"
 

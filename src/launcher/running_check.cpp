@@ -3,7 +3,7 @@
 #include "launcher/resolve_command.h"
 #include "platform/code_pages.h"
 #include "platform/running_programs.h"
-#include "platform/shortcut_target.h"
+#include "platform/shell_links.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,6 @@
 #include "launcher/start_error.h"
 
+#include "platform/system_message.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -31,19 +32,9 @@ DWORD SystemErrorOf(UINT nValue) {
 } // namespace
 
 CString StartErrorText(UINT nValue) {
-    CString strText;
-    const DWORD nSize = 512;
-    char* pszBuffer = strText.GetBuffer(static_cast<int>(nSize));
-    DWORD nLength = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, SystemErrorOf(nValue), 0, pszBuffer, nSize, nullptr);
-    // The system ends its messages with a line end.
-    while (nLength > 0 && (pszBuffer[nLength - 1] == '\n' || pszBuffer[nLength - 1] == '\r' ||
-                           pszBuffer[nLength - 1] == ' ')) {
-        --nLength;
+    std::string text = platform::SystemMessage(SystemErrorOf(nValue));
+    if (text.empty()) {
+        return FormatText(LoadResourceString(IDS_STARTERROR), nValue);
     }
-    strText.ReleaseBuffer(static_cast<int>(nLength));
-    if (nLength == 0) {
-        strText = FormatText(LoadResourceString(IDS_STARTERROR), nValue);
-    }
-    return strText;
+    return CString(text.data(), static_cast<int>(text.size()));
 }

@@ -146,6 +146,28 @@ bool ReadShellLink(const char* pszPath, ShellLinkFields& fields) {
     return true;
 }
 
+bool ShortcutTarget(const char* pszLink, std::wstring& target) {
+    if (pszLink == nullptr) {
+        return false;
+    }
+    CComApartment com;
+    CShellLink link;
+    if (FAILED(link.Result()) || FAILED(link.File()->Load(Wide(pszLink).c_str(), STGM_READ))) {
+        return false;
+    }
+    // GetPath hands no more than MAX_PATH characters.
+    wchar_t wszPath[MAX_PATH + 1] = L"";
+    if (link.Link()->GetPath(wszPath, MAX_PATH, nullptr, SLGP_RAWPATH) != S_OK ||
+        wszPath[0] == L'\0') {
+        return false;
+    }
+    std::vector<wchar_t> expanded(32768);
+    DWORD nLength =
+        ::ExpandEnvironmentStringsW(wszPath, expanded.data(), static_cast<DWORD>(expanded.size()));
+    target = nLength > 0 && nLength <= expanded.size() ? expanded.data() : wszPath;
+    return true;
+}
+
 std::vector<std::string> ShellLinkFiles(const std::string& folder) {
     std::vector<std::string> files;
     WIN32_FIND_DATAW found;
@@ -160,26 +182,6 @@ std::vector<std::string> ShellLinkFiles(const std::string& folder) {
     } while (::FindNextFileW(hFind, &found));
     ::FindClose(hFind);
     return files;
-}
-
-std::string ErrorText(DWORD dwError) {
-    char* pszText = nullptr;
-    DWORD nLength = ::FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, dwError, 0, reinterpret_cast<char*>(&pszText), 0, nullptr);
-    std::string text = nLength > 0 && pszText != nullptr ? std::string(pszText, nLength) : "";
-    if (pszText != nullptr) {
-        ::LocalFree(pszText);
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
-        text.pop_back();
-    }
-    if (text.empty()) {
-        char szCode[32];
-        wsprintfA(szCode, "error %lu", dwError);
-        text = szCode;
-    }
-    return text;
 }
 
 } // namespace platform

@@ -33,11 +33,14 @@ bool SaveShellLink(const char* pszPath, const ShellLinkFields& fields, DWORD& dw
 // Reads the shortcut file at pszPath; false when it is not one.
 bool ReadShellLink(const char* pszPath, ShellLinkFields& fields);
 
+// The full path of the file or folder the shortcut at pszLink starts, as
+// the shortcut holds it (environment variables expanded), in UTF-16 whatever
+// the program's code page; false when it is no shortcut the shell can read
+// or points at no file (a shell item such as the printers folder).
+bool ShortcutTarget(const char* pszLink, std::wstring& target);
+
 // The full paths of the shortcut files (*.lnk) in the folder, in the order
 // the file system lists them.
 std::vector<std::string> ShellLinkFiles(const std::string& folder);
-
-// The system's text for an error code, without its final line end.
-std::string ErrorText(DWORD dwError);
 
 } // namespace platform
