@@ -54,7 +54,7 @@ std::string Hex(const std::string& bytes);
 bool FileExists(const std::string& path);
 
 // The small drive the test run maps for full-disk tests ("Q:", a file system
-// of a few MB, named by QUENZAR_SMALL_DRIVE), or "" when there is none.
+// of about 1 MB, named by QUENZAR_SMALL_DRIVE), or "" when there is none.
 std::string SmallDrive();
 
 // Deletes a file, or a directory with all it holds; nothing when absent.
