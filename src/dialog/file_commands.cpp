@@ -13,17 +13,6 @@
 
 namespace {
 
-// The entries of the launch list, in list order.
-std::vector<CString> ListEntries(const CListBox& list) {
-    std::vector<CString> entries;
-    int nCount = list.GetCount();
-    entries.reserve(nCount > 0 ? static_cast<size_t>(nCount) : 0);
-    for (int i = 0; i < nCount; ++i) {
-        entries.push_back(list.GetText(i));
-    }
-    return entries;
-}
-
 // Replaces the list's entries. Redraw stays off and room is reserved first:
 // a list box repaints on every addition otherwise, which makes a large list
 // take minutes. FALSE, with the list untouched, when the room is not there.
@@ -104,11 +93,7 @@ SaveResult CLauncherDlg::SaveListAs() {
     if (!PromptFileName(FALSE, strPath)) {
         return SaveResult::Cancelled;
     }
-    std::vector<CString> entries;
-    {
-        CDragListBox::CBulkAccess bulk(m_dragList);
-        entries = ListEntries(ProgramList());
-    }
+    std::vector<CString> entries = ListEntries();
     try {
         SaveListFile(strPath, entries);
     } catch (const CFileException&) {

@@ -97,6 +97,18 @@ CListBox CLauncherDlg::ProgramList() const {
     return CListBox(GetDlgItem(IDC_PROGRAMS).m_hWnd);
 }
 
+std::vector<CString> CLauncherDlg::ListEntries() const {
+    CDragListBox::CBulkAccess bulk(m_dragList);
+    CListBox list = ProgramList();
+    std::vector<CString> entries;
+    int nCount = list.GetCount();
+    entries.reserve(nCount > 0 ? static_cast<size_t>(nCount) : 0);
+    for (int i = 0; i < nCount; ++i) {
+        entries.push_back(list.GetText(i));
+    }
+    return entries;
+}
+
 BOOL CLauncherDlg::QuerySaveChanges() {
     if (m_bModified != 1) {
         return TRUE;

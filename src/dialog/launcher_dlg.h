@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 // What a Save as came to, so that callers cannot take a cancelled or failed
 // save for a saved one.
@@ -76,6 +77,11 @@ public:
 
     // The list box that holds the launch list.
     CListBox ProgramList() const;
+
+    // The entries of the launch list, in list order, read past the drag
+    // list's own handling, which costs a round trip to the system for every
+    // message under some platforms.
+    std::vector<CString> ListEntries() const;
 
     // TRUE while a Run is under way (from the press of Run until its end has
     // been shown).

@@ -12,21 +12,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-// The entries of the list as they stand: the Run works from this copy.
-std::vector<CString> CopyOfEntries(const CListBox& list) {
-    std::vector<CString> entries;
-    int nCount = list.GetCount();
-    entries.reserve(static_cast<size_t>(nCount > 0 ? nCount : 0));
-    for (int i = 0; i < nCount; ++i) {
-        entries.push_back(list.GetText(i));
-    }
-    return entries;
-}
-
-} // namespace
-
 // A press of Run during a Run stops it. A log that cannot be created is
 // reported and nothing is started.
 void CLauncherDlg::OnRun() {
@@ -50,7 +35,8 @@ void CLauncherDlg::OnRun() {
     }
 
     HideBalloon();
-    std::vector<CString> entries = CopyOfEntries(ProgramList());
+    // The Run works from a copy of the entries as they stand.
+    std::vector<CString> entries = ListEntries();
     if (m_pRun == nullptr) {
         m_pRun = std::make_unique<CRunWorker>();
     }
