@@ -41,11 +41,6 @@ CString FullPath(const CString& strPath) {
     return CFile::GetFullPath(strPath, strFull) ? strFull : strPath;
 }
 
-// The text after the last backslash, or the whole name when it holds none.
-CString FilePart(const CString& strName) {
-    return strName.Mid(strName.ReverseFind('\\') + 1);
-}
-
 } // namespace
 
 BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName, DWORD dwFlags) {
@@ -88,7 +83,7 @@ BOOL CLauncherDlg::LoadList(CString strPath) {
 
 SaveResult CLauncherDlg::SaveListAs() {
     // Only the file part is proposed: the user picks the directory.
-    CString strPath = FilePart(m_strFileName);
+    CString strPath = CFile::FilePart(m_strFileName);
     m_strFilter = LoadResourceString(IDS_LISTFILTER);
     if (!PromptFileName(FALSE, strPath)) {
         return SaveResult::Cancelled;

@@ -121,6 +121,10 @@ public:
     void OnStartAtSignIn();
     void OnShowLaunchLog();
 
+    // Opens the launch log as a document, with notepad.exe when no program
+    // is registered for its type; answers the start's value.
+    UINT OpenLaunchLog(const CString& strLogPath);
+
     // Ends the program: the quit message with the exit code of this start.
     void PostQuit();
 

@@ -1,30 +1,15 @@
 // What follows a Run: the exit code of an unattended start, a notice in the
 // notification area when entries of it did not start, and the quit.
 #include "dialog/launcher_dlg.h"
+#include "framework/cfile.h"
 #include "framework/cwinapp.h"
 #include "launcher/launch_log.h"
-#include "platform/shell_services.h"
-#include "platform/win_exec.h"
 #include "resource.h"
 
 namespace {
 
 // How long the notice's icon stays up unless the notice is clicked or closed.
 const UINT kNoticeMs = 15000;
-
-// The file part of a path: the text after its last backslash.
-CString FilePart(const CString& strPath) {
-    return strPath.Mid(strPath.ReverseFind('\\') + 1);
-}
-
-// Opens the launch log as a double click would, else in notepad.exe.
-void OpenLaunchLog(HWND hWnd) {
-    CWinApp* pApp = AfxGetApp();
-    CString strLog = LaunchLogPath(pApp != nullptr ? pApp->m_pszAppName : nullptr);
-    if (!platform::OpenDocument(hWnd, strLog)) {
-        platform::WinExec(LoadResourceString(IDS_DEFVIEWER) + " \"" + strLog + "\"", SW_SHOWNORMAL);
-    }
-}
 
 } // namespace
 
@@ -58,9 +43,9 @@ void CLauncherDlg::AfterRun(const RunSummary& summary) {
 }
 
 BOOL CLauncherDlg::ShowRunNotice(const RunSummary& summary) {
-    CString strText =
-        FormatText(LoadResourceString(IDS_RUNNOTICE), static_cast<unsigned>(summary.nFailed),
-                   static_cast<unsigned>(summary.nCount), FilePart(m_strFileName).GetString());
+    CString strText = FormatText(
+        LoadResourceString(IDS_RUNNOTICE), static_cast<unsigned>(summary.nFailed),
+        static_cast<unsigned>(summary.nCount), CFile::FilePart(m_strFileName).GetString());
     HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
     HICON hIcon = static_cast<HICON>(::LoadImageA(hInstance, "ApplIcon", IMAGE_ICON,
                                                   ::GetSystemMetrics(SM_CXSMICON),
@@ -81,7 +66,7 @@ LRESULT CLauncherDlg::OnRunNotice(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(lParam)) {
     case NIN_BALLOONUSERCLICK:
     case WM_LBUTTONUP:
-        OpenLaunchLog(m_hWnd);
+        OpenLaunchLog(LaunchLogPath(AfxGetApp() != nullptr ? AfxGetApp()->m_pszAppName : nullptr));
         EndRunNotice();
         break;
     case NIN_BALLOONTIMEOUT:

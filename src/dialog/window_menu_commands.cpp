@@ -68,20 +68,24 @@ void CLauncherDlg::OnStartAtSignIn() {
     ReportStartupOutcome(MakeStartupShortcut(AppPath(), m_strFileName), m_strFileName);
 }
 
-// Opens the log as a document, with notepad.exe when no program is
-// registered for its type.
-void CLauncherDlg::OnShowLaunchLog() {
-    CString strLogPath = LaunchLogPath(AppPath());
-    if (!CFile::IsExistingFile(strLogPath)) {
-        ErrorBox(MB_ICONINFORMATION, IDS_NOLAUNCHLOG, strLogPath);
-        return;
-    }
+UINT CLauncherDlg::OpenLaunchLog(const CString& strLogPath) {
     UINT nValue = platform::ShellStart(strLogPath, SW_SHOWNORMAL);
     if (nValue == platform::kNoAssociation) {
         CString strViewer = LoadResourceString(IDS_DEFVIEWER);
         nValue = platform::WinExec(
             FormatText("%s \"%s\"", strViewer.GetString(), strLogPath.GetString()), SW_SHOWNORMAL);
     }
+    return nValue;
+}
+
+// Opens the log as a document, or says why it cannot.
+void CLauncherDlg::OnShowLaunchLog() {
+    CString strLogPath = LaunchLogPath(AppPath());
+    if (!CFile::IsExistingFile(strLogPath)) {
+        ErrorBox(MB_ICONINFORMATION, IDS_NOLAUNCHLOG, strLogPath);
+        return;
+    }
+    UINT nValue = OpenLaunchLog(strLogPath);
     if (nValue <= 32) {
         ErrorBox(MB_ICONHAND, IDS_LOGNOTSHOWN, strLogPath,
                  CString(platform::ErrorText(nValue).c_str()));

@@ -58,6 +58,11 @@ CString CFile::SiblingPath(const char* pszPath, const char* pszName) {
     return strPath.Left(strPath.ReverseFind('\\') + 1) + pszName;
 }
 
+CString CFile::FilePart(const char* pszPath) {
+    CString strPath(pszPath);
+    return strPath.Mid(strPath.ReverseFind('\\') + 1);
+}
+
 BOOL CFile::IsDeviceName(const char* pszFileName) {
     // Windows resolves a reserved device name to "\\.\NAME", in any directory
     // and with any extension; a path that starts so names a device too.

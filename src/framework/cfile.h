@@ -58,6 +58,10 @@ public:
     // no backslash (or is null).
     static CString SiblingPath(const char* pszPath, const char* pszName);
 
+    // The text after the last backslash of the path, or the whole path
+    // when it holds none.
+    static CString FilePart(const char* pszPath);
+
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 
 protected:
