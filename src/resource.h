@@ -12,6 +12,7 @@
 #define IDD_ABOUT 650
 #define IDD_MAIN 651
 #define IDD_EDITENTRY 700
+#define IDD_SIGNINOPTIONS 720
 
 // Main dialog controls (IDOK is Run, IDCANCEL is Quit)
 #define IDC_LISTLABEL 107
@@ -31,6 +32,7 @@
 // low four bits of such ids for itself.
 #define IDM_STARTATSIGNIN 0x0110
 #define IDM_SHOWLAUNCHLOG 0x0120
+#define IDM_SIGNINOPTIONS 0x0130
 
 // About box controls
 #define IDC_ABOUTFRAME 201
@@ -38,6 +40,17 @@
 // "Edit entry" box controls (IDOK and IDCANCEL are its buttons)
 #define IDC_ENTRYLABEL 701
 #define IDC_ENTRYTEXT 702
+
+// "Sign-in options" box controls (IDOK and IDCANCEL are its buttons)
+#define IDC_SIGNIN_START 721
+#define IDC_SIGNIN_DELAYLABEL 722
+#define IDC_SIGNIN_DELAY 723
+#define IDC_SIGNIN_DELAYUNIT 724
+#define IDC_SIGNIN_PAUSELABEL 725
+#define IDC_SIGNIN_PAUSE 726
+#define IDC_SIGNIN_PAUSEUNIT 727
+#define IDC_SIGNIN_WAITREADY 728
+#define IDC_SIGNIN_SKIPRUNNING 729
 
 // The list's context menu and the list's own keys
 #define IDR_LISTMENU 710
@@ -101,6 +114,10 @@
 #define IDS_STARTUPNOTREMOVED 66
 #define IDS_NOLAUNCHLOG 67
 #define IDS_LOGNOTSHOWN 68
+
+// The delay before a Run's first start and the window menu's sign-in options
+#define IDS_CMDLINE_USAGEDELAY 80
+#define IDS_SIGNINOPTIONS 81
 
 // Private window messages
 #define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)

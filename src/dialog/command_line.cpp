@@ -69,7 +69,18 @@ CString RestOfLine(const char* pszLine, int nStart) {
     return strRest.Left(nLength);
 }
 
-enum class Option { None, Run, SkipRunning, Pause, WaitReady, Quit, Quiet, Startup, NoStartup };
+enum class Option {
+    None,
+    Run,
+    SkipRunning,
+    Pause,
+    WaitReady,
+    Quit,
+    Quiet,
+    Startup,
+    NoStartup,
+    Delay
+};
 
 // The option a word names ("/pause", "-PAUSE"), or None.
 Option OptionOf(const Word& word) {
@@ -84,6 +95,7 @@ Option OptionOf(const Word& word) {
         {"pause", Option::Pause},     {"waitready", Option::WaitReady},
         {"quit", Option::Quit},       {"quiet", Option::Quiet},
         {"startup", Option::Startup}, {"nostartup", Option::NoStartup},
+        {"delay", Option::Delay},
     };
     const char* pszName = word.strText.GetString() + 1;
     for (const auto& known : kOptions) {
@@ -186,13 +198,17 @@ CommandLineRequest ParseOptions(const char* pszLine, const std::vector<Word>& wo
             request.options.bSkipRunning = TRUE;
             break;
         case Option::Pause:
+        case Option::Delay: {
+            DWORD& dwMs =
+                option == Option::Pause ? request.options.dwPauseMs : request.options.dwDelayMs;
             if (i + 1 >= words.size() || OptionOf(words[i + 1]) != Option::None) {
                 return Wrong(request, Says(IDS_CMDLINE_NOVALUE, word.strText));
             }
-            if (!ParseSeconds(words[++i], request.options.dwPauseMs)) {
+            if (!ParseSeconds(words[++i], dwMs)) {
                 return Wrong(request, Says(IDS_CMDLINE_BADVALUE, word.strText, words[i].strText));
             }
             break;
+        }
         case Option::WaitReady:
             request.options.bWaitReady = TRUE;
             request.options.dwWaitReadyMs = 30000;
@@ -277,5 +293,24 @@ CommandLineRequest ParseCommandLine(const char* pszCmdLine) {
 
 CString WrongCommandLineText(const CommandLineRequest& request) {
     return FormatText(LoadResourceString(IDS_CMDLINE_WRONG), request.strWrong.GetString()) +
-           LoadResourceString(IDS_CMDLINE_USAGE);
+           LoadResourceString(IDS_CMDLINE_USAGEDELAY) + LoadResourceString(IDS_CMDLINE_USAGE);
+}
+
+BOOL ParseSecondsText(const char* pszText, DWORD& dwMs) {
+    Word word;
+    word.strText = pszText;
+    return ParseSeconds(word, dwMs) ? TRUE : FALSE;
+}
+
+CString SecondsText(DWORD dwMs) {
+    CString strText = FormatText("%lu", static_cast<unsigned long>(dwMs / 1000));
+    if (DWORD dwPart = dwMs % 1000) {
+        CString strPart = FormatText(".%03lu", static_cast<unsigned long>(dwPart));
+        int nLength = strPart.GetLength();
+        while (strPart.GetAt(nLength - 1) == '0') {
+            --nLength;
+        }
+        strText += strPart.Left(nLength);
+    }
+    return strText;
 }

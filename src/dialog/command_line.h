@@ -9,7 +9,7 @@
 // A Startup-folder shortcut for the list: made, removed, or neither.
 enum class StartupSwitch { None, Make, Remove };
 
-// Longest pause or wait the command line accepts, in seconds.
+// Longest delay, pause or wait the command line accepts, in seconds.
 inline constexpr DWORD kMaxOptionSeconds = 3600;
 
 struct CommandLineRequest {
@@ -26,7 +26,8 @@ struct CommandLineRequest {
 
 // The grammar: [options] [/run] LIST, options and switches in any order and
 // letter case, written with "/" or "-":
-//   /skiprunning, /pause SECONDS, /waitready [SECONDS], /quit, /quiet;
+//   /delay SECONDS, /skiprunning, /pause SECONDS, /waitready [SECONDS],
+//   /quit, /quiet;
 //   /startup LIST and /nostartup LIST, alone with the list.
 // SECONDS is 0 to 3600, a decimal point allowed; a repeated option counts
 // with its last value. A quoted word is never an option. A line that does
@@ -39,3 +40,11 @@ CommandLineRequest ParseCommandLine(const char* pszCmdLine);
 // The text of the box for a command line that is not understood: what is
 // wrong, then the options.
 CString WrongCommandLineText(const CommandLineRequest& request);
+
+// Seconds as the command line writes them ("2", "1.5", "0.25"), 0 to 3600,
+// into milliseconds; FALSE for anything else.
+BOOL ParseSecondsText(const char* pszText, DWORD& dwMs);
+
+// Milliseconds as the command line's seconds, the shortest way: 1500 is
+// "1.5", 30000 is "30".
+CString SecondsText(DWORD dwMs);

@@ -71,8 +71,8 @@ public:
     // FALSE for a list never saved ("New.qzr").
     BOOL HasListFile() const;
 
-    // Puts "Start this list at sign-in" and "Show the launch log" into the
-    // window menu, above its Close item.
+    // Puts "Start this list at sign-in", "Sign-in options..." and "Show the
+    // launch log" into the window menu, above its Close item.
     void AddWindowMenuItems() const;
 
     // The list box that holds the launch list.
@@ -119,6 +119,7 @@ public:
 
     void OnInitMenuPopup(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
     void OnStartAtSignIn();
+    void OnSignInOptions();
     void OnShowLaunchLog();
 
     // Opens the launch log as a document, with notepad.exe when no program

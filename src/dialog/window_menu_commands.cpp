@@ -1,9 +1,10 @@
 // The window menu's own commands: "Start this list at sign-in", checked
-// while the Startup folder holds this program's shortcut for the open list,
-// and "Show the launch log".
+// while the Startup folder holds a shortcut that starts the open list,
+// "Sign-in options...", and "Show the launch log".
 #include "app/startup_shortcut.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
+#include "dialog/sign_in_options_dlg.h"
 #include "framework/cfile.h"
 #include "framework/cwinapp.h"
 #include "launcher/launch_log.h"
@@ -35,8 +36,9 @@ void CLauncherDlg::AddWindowMenuItems() const {
         return;
     }
     menu.InsertItem(nClose, IDM_STARTATSIGNIN, LoadResourceString(IDS_STARTATSIGNIN));
-    menu.InsertItem(nClose + 1, IDM_SHOWLAUNCHLOG, LoadResourceString(IDS_SHOWLAUNCHLOG));
-    menu.InsertSeparator(nClose + 2);
+    menu.InsertItem(nClose + 1, IDM_SIGNINOPTIONS, LoadResourceString(IDS_SIGNINOPTIONS));
+    menu.InsertItem(nClose + 2, IDM_SHOWLAUNCHLOG, LoadResourceString(IDS_SHOWLAUNCHLOG));
+    menu.InsertSeparator(nClose + 3);
 }
 
 // The check mark and the grey are worked out as the window menu opens, from
@@ -48,8 +50,36 @@ void CLauncherDlg::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu) {
     CMenu menu(hMenu);
     BOOL bHasFile = HasListFile();
     menu.EnableItem(IDM_STARTATSIGNIN, bHasFile);
+    menu.EnableItem(IDM_SIGNINOPTIONS, bHasFile);
     menu.CheckItem(IDM_STARTATSIGNIN,
                    bHasFile && !FindStartupShortcuts(AppPath(), m_strFileName).empty());
+}
+
+// Shows the list's sign-in options as its shortcut holds them (those of a
+// new shortcut when there is none); OK makes, rewrites or removes the
+// shortcut as the box then says, Cancel changes nothing. A changed list is
+// offered for saving before its shortcut is first made.
+void CLauncherDlg::OnSignInOptions() {
+    if (!HasListFile()) {
+        return;
+    }
+    RunOptions options;
+    BOOL bStarts = ReadStartupOptions(AppPath(), m_strFileName, options);
+    CSignInOptionsDlg dlg(bStarts, options, this);
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    if (!dlg.m_bStartAtSignIn) {
+        if (bStarts) {
+            ReportStartupOutcome(RemoveStartupShortcuts(AppPath(), m_strFileName), m_strFileName);
+        }
+        return;
+    }
+    if (!bStarts && (!QuerySaveChanges() || !HasListFile())) {
+        return;
+    }
+    ReportStartupOutcome(WriteStartupShortcut(AppPath(), m_strFileName, dlg.m_options),
+                         m_strFileName);
 }
 
 // Removes the list's shortcut when there is one, else makes it. A changed

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 struct RunOptions {
+    DWORD dwDelayMs = 0;         // once, before the first start
     BOOL bSkipRunning = FALSE;   // leave out a program that ran before the Run began
     DWORD dwPauseMs = 0;         // after each start but the last
     BOOL bWaitReady = FALSE;     // after each start but the last, wait for input idle

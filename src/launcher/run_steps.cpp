@@ -9,10 +9,16 @@ CRunSteps::~CRunSteps() {
     ReleaseProcess();
 }
 
-void CRunSteps::Begin() {
+BOOL CRunSteps::Begin() {
+    // What starts during the delay (other programs of the sign-in) counts as
+    // running before the Run.
+    if (m_options.dwDelayMs != 0 && !PauseBetweenStarts(m_options.dwDelayMs, m_hStop)) {
+        return FALSE;
+    }
     if (m_options.bSkipRunning) {
         m_pRunning = std::make_unique<CRunningPrograms>(CRunningPrograms::ReadNow());
     }
+    return TRUE;
 }
 
 BOOL CRunSteps::IsSkipped(const CString& strEntry) const {

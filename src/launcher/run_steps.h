@@ -1,5 +1,6 @@
 // The steps a Run takes around its starts, as its options ask: before the
-// first start, the read of the running programs; before each start, whether
+// first start, the delay and then the read of the running programs; before
+// each start, whether
 // the entry is left out as running; between two starts, the wait until the
 // one before is ready, then the pause. Every wait ends at once when the stop
 // event is set.
@@ -18,8 +19,10 @@ public:
     CRunSteps(const CRunSteps&) = delete;
     CRunSteps& operator=(const CRunSteps&) = delete;
 
-    // Reads the running programs once, when the Run begins, if it skips them.
-    void Begin();
+    // When the Run begins: waits out its delay, then reads the running
+    // programs once, if it skips them. FALSE when the Run was asked to stop
+    // during the delay.
+    BOOL Begin();
 
     // TRUE when the entry is to be left out: its program ran before the Run.
     BOOL IsSkipped(const CString& strEntry) const;

@@ -86,13 +86,16 @@ void CRunWorker::RunEntries() {
 
 // Starts the entries in order, a block in the log after each start; a failed
 // write ends the Run at that block (the exception leaves). The options add
-// their steps: an entry whose program ran before the Run is left out with a
-// block of its own, and between two starts the Run waits until the one
-// before is ready, then pauses; a stop ends any wait at once.
+// their steps: a delay before the first start, once; an entry whose program
+// ran before the Run is left out with a block of its own, and between two
+// starts the Run waits until the one before is ready, then pauses; a stop
+// ends any wait at once.
 RunOutcome CRunWorker::StartEntries() {
     const int nCount = m_summary.nCount;
     CRunSteps steps(m_options, m_hStop);
-    steps.Begin();
+    if (nCount > 0 && !steps.Begin()) {
+        return RunOutcome::Stopped;
+    }
     for (int i = 0; i < nCount; ++i) {
         if (StopAsked()) {
             return RunOutcome::Stopped;

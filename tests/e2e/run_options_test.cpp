@@ -290,6 +290,61 @@ TEST_F(RunOptions, APauseSpacesTheStartsAndTheDialogAnswersMeanwhile) {
     EXPECT_GE(starts[2].created - starts[1].created, 2 * kSecond);
 }
 
+// The process creation time of a running process, in 100 ns units; 0 when
+// it cannot be read.
+unsigned long long CreationTimeOf(DWORD processId) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    FILETIME created{}, exited{}, kernel{}, user{};
+    unsigned long long time = 0;
+    if (process != nullptr && GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+        time =
+            (static_cast<unsigned long long>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    }
+    if (process != nullptr) {
+        CloseHandle(process);
+    }
+    return time;
+}
+
+// The wait after sign-in: taken once, before the first start, with the
+// dialog answering meanwhile; the starts then follow at once. Stop during
+// it ends the Run with nothing started.
+TEST_F(RunOptions, ADelayComesOnceBeforeTheFirstStartAndStopEndsIt) {
+    StoreQuitAfterRun("0");
+    const std::string list =
+        WriteList({RecorderEntry("d1"), RecorderEntry("d2"), RecorderEntry("d3")});
+    ASSERT_TRUE(m_program.Start(m_app, "/delay 3 /run /quit \"" + list + "\""));
+    const unsigned long long started = CreationTimeOf(m_program.ProcessId());
+    ASSERT_NE(started, 0u);
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    EXPECT_TRUE(Answers()) << "the dialog held during the delay";
+    DWORD exitCode = 1;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    std::vector<RecordedStart> starts = WaitForStarts(3);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_GE(starts[0].created - started, 3 * kSecond);
+    EXPECT_LT(starts[2].created - starts[0].created, 2 * kSecond) << "the delay came again";
+    EXPECT_EQ(ReadExistingFile(LogPath()), Block(RecorderEntry("d1"), 33) +
+                                               Block(RecorderEntry("d2"), 33) +
+                                               Block(RecorderEntry("d3"), 33));
+
+    DeletePath(m_recorderLog);
+    ASSERT_TRUE(m_program.Start(m_app, "/delay 3600 /run /quit \"" + list + "\""));
+    ASSERT_NE(m_program.WaitForWindow(), nullptr);
+    Sleep(500);
+    m_program.PressButton(IDOK); // Stop
+    for (int i = 0; i < 50 && WindowText(m_program.Control(IDOK)) != "&Run"; ++i) {
+        Sleep(100);
+    }
+    EXPECT_EQ(WindowText(m_program.Control(IDOK)), "&Run") << "the Run did not end";
+    Sleep(500);
+    EXPECT_TRUE(m_program.Running()) << "a stopped Run quit";
+    EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty()) << "something started";
+    EXPECT_EQ(ReadExistingFile(LogPath()).find("Launching"), std::string::npos);
+    QuitCleanly(3);
+}
+
 TEST_F(RunOptions, WaitReadyWaitsForAProgramSlowToComeUpButNotForAConsoleProgram) {
     StoreQuitAfterRun("0");
     const std::string console = ProgramFile("console_recorder.exe");

@@ -1,8 +1,10 @@
 // The list's sign-in shortcut as the real program makes it: /startup and
 // /nostartup with no window and their exit codes, the window menu's command
-// sent to the running program, two lists of one name, a user's own shortcut
-// left alone, the boxes of failures, a real sign-in (wineboot) that runs the
-// list and quits, and "Show the launch log" with no program for its type.
+// sent to the running program, two lists of one name, the shortcuts of
+// another copy of the program and of edited arguments taken for the list's
+// own while shortcuts to anything else stay, the boxes of failures, a real
+// sign-in (wineboot) that runs the list and quits, and "Show the launch log"
+// with no program for its type.
 #include "launch_fixture.h"
 #include "support/startup_folder.h"
 #include "support/window_text.h"
@@ -26,12 +28,15 @@ protected:
                          dir + "\\" + name);
     }
 
-    // Runs the program with the switch and the quoted list; its exit code.
-    // A box it shows is answered with OK and its text kept in m_boxText.
-    DWORD RunSwitch(const std::string& option, const std::string& list) {
+    // Runs the program (or another copy of it) with the switch and the
+    // quoted list; its exit code. A box it shows is answered with OK and its
+    // text kept in m_boxText.
+    DWORD RunSwitch(const std::string& option, const std::string& list,
+                    const std::string& programFile = {}) {
         m_boxText.clear();
         ProcessDriver program;
-        EXPECT_TRUE(program.Start(m_app, option + " \"" + list + "\""));
+        EXPECT_TRUE(
+            program.Start(programFile.empty() ? m_app : programFile, option + " \"" + list + "\""));
         if (HWND box = program.WaitForBox(3000)) {
             m_boxText = WindowText(GetDlgItem(box, 0xFFFF));
             m_boxOwner = GetWindow(box, GW_OWNER);
@@ -105,17 +110,41 @@ TEST_F(StartupSwitch, TwoListsOfOneNameGetTwoShortcuts) {
     EXPECT_EQ(Shortcut("work - Quenzar! (2).lnk").arguments, Arguments(second));
 }
 
-// A shortcut the user made to the program, for the same list, is not the
-// program's own, and stays as it was.
-TEST_F(StartupSwitch, AUsersOwnShortcutToTheProgramIsLeftAlone) {
-    const std::string list = ListIn("lists", "work.qzr");
-    const std::string own = StartupFolderPath() + "\\my work.lnk";
-    ASSERT_TRUE(MakeShortcut(own, m_app, "/run \"" + list + "\"", m_appDir, SW_SHOWMINNOACTIVE));
-    const std::string ownBytes = ReadExistingFile(own);
+// A shortcut made by another copy of the program (the zip's beside the
+// installed one), and one whose arguments the user edited, start the list:
+// /startup adds nothing beside them and /nostartup takes both away. A
+// shortcut of another program that opens the list, and another copy's
+// shortcut of another list, stay as they were.
+TEST_F(StartupSwitch, AnotherCopysAndAnEditedShortcutAreTheListsOwn) {
+    const std::string list = ListIn("my lists", "work.qzr");
+    const std::string other = ListIn("my lists", "home.qzr");
+    const std::string copyFolder = m_dir.File("Quenzar zip");
+    CreateDirectoryA(copyFolder.c_str(), nullptr);
+    const std::string copy = copyFolder + "\\QUENZAR.EXE";
+    ASSERT_TRUE(CopyFileA(m_app.c_str(), copy.c_str(), FALSE));
+    EXPECT_EQ(0u, RunSwitch("/startup", list, copy));
+    EXPECT_EQ(0u, RunSwitch("/startup", other, copy));
+    ASSERT_EQ((Names{"home - Quenzar!.lnk", "work - Quenzar!.lnk"}), StartupShortcutNames());
+    EXPECT_EQ(Shortcut("work - Quenzar!.lnk").target, copy);
+    const std::string edited = StartupFolderPath() + "\\morning.lnk";
+    ASSERT_TRUE(MakeShortcut(edited, m_app,
+                             "/run /pause 2 /skiprunning /quit \"" +
+                                 m_dir.File("MY LISTS\\Work.qzr") + "\"",
+                             m_appDir, SW_SHOWMINNOACTIVE));
+    const std::string opener = StartupFolderPath() + "\\notes.lnk";
+    ASSERT_TRUE(MakeShortcut(opener, "c:\\windows\\notepad.exe", "\"" + list + "\"", m_appDir));
+    const Names all = {"home - Quenzar!.lnk", "morning.lnk", "notes.lnk", "work - Quenzar!.lnk"};
+    ASSERT_EQ(all, StartupShortcutNames());
+    const std::string keptBytes =
+        ReadExistingFile(opener) + ReadExistingFile(StartupFolderPath() + "\\home - Quenzar!.lnk");
+
     EXPECT_EQ(0u, RunSwitch("/startup", list));
+    EXPECT_EQ(all, StartupShortcutNames()) << "a second shortcut of the list";
     EXPECT_EQ(0u, RunSwitch("/nostartup", list));
-    EXPECT_EQ(Names{"my work.lnk"}, StartupShortcutNames());
-    EXPECT_EQ(ReadExistingFile(own), ownBytes);
+    EXPECT_EQ((Names{"home - Quenzar!.lnk", "notes.lnk"}), StartupShortcutNames());
+    EXPECT_EQ(ReadExistingFile(opener) +
+                  ReadExistingFile(StartupFolderPath() + "\\home - Quenzar!.lnk"),
+              keptBytes);
 }
 
 // A list that is not there, and a shortcut that cannot be taken away, end

@@ -1,7 +1,8 @@
 // The uninstaller and the Startup folder: a sign-in shortcut made by the
-// installed program goes with the uninstall (else every sign-in would bring
-// up a box that its program cannot be found); an upgrade in place keeps it;
-// shortcuts to anything else stay.
+// installed program, or one to it whose arguments were edited, goes with the
+// uninstall (else every sign-in would bring up a box that its program cannot
+// be found); an upgrade in place keeps them; shortcuts to anything else,
+// another copy of the program among them, stay.
 #include "package/installer_fixture.h"
 #include "support/document_types.h"
 #include "support/startup_folder.h"
@@ -39,7 +40,9 @@ TEST_F(StartupShortcuts, UninstallTakesAwayTheProgramsShortcutsAndAnUpgradeKeeps
     ASSERT_TRUE(MakeShortcut(startup + "\\other copy.lnk", QuenzarPath(), "/run \"" + work + "\"",
                              m_dir.Path()));
     ASSERT_TRUE(MakeShortcut(startup + "\\editor.lnk", "c:\\windows\\notepad.exe", "", ""));
-    const Names all = {"editor.lnk", "home list - Quenzar!.lnk", "other copy.lnk",
+    ASSERT_TRUE(MakeShortcut(startup + "\\edited.lnk", exe, "/run /pause 2 \"" + home + "\"",
+                             m_dir.Path()));
+    const Names all = {"edited.lnk", "editor.lnk", "home list - Quenzar!.lnk", "other copy.lnk",
                        "work - Quenzar!.lnk"};
     ASSERT_EQ(all, StartupShortcutNames());
 

@@ -107,6 +107,29 @@ void SetWideWindowText(HWND window, const std::string& text) {
     SetWindowTextW(window, wide.c_str());
 }
 
+// The controls of a dialog that have an id of their own, in the order of
+// its template.
+std::vector<SeenControl> ControlsOf(HWND box) {
+    std::vector<SeenControl> controls;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        int id = GetDlgCtrlID(child);
+        if (id == 0 || id == -1 || id == 0xFFFF) {
+            continue;
+        }
+        SeenControl control;
+        control.id = id;
+        control.className = ClassName(child);
+        control.text = WideWindowText(child);
+        LONG type = GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK;
+        if (control.className == "Button" && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)) {
+            control.checked = static_cast<int>(SendMessageA(child, BM_GETCHECK, 0, 0));
+        }
+        control.enabled = IsWindowEnabled(child) != FALSE;
+        controls.push_back(control);
+    }
+    return controls;
+}
+
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -160,8 +183,21 @@ SeenBox InspectBox(HWND box) {
         seen.text = WindowText(text);
         seen.buttons = ButtonsOf(box);
         seen.icon = IsOwnWindow(box) ? IconOf(box) : kAnyType;
-    } else if (HWND field = EditField(box)) {
-        seen.fieldText = WideWindowText(field);
+    } else {
+        if (HWND field = EditField(box)) {
+            seen.fieldText = WideWindowText(field);
+        }
+        seen.controls = ControlsOf(box);
+        seen.style = GetWindowLongA(box, GWL_STYLE);
+        HFONT font = reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0));
+        LOGFONTA logFont{};
+        if (font != nullptr && GetObjectA(font, sizeof logFont, &logFont) != 0) {
+            seen.fontFace = logFont.lfFaceName;
+            HDC dc = GetDC(box);
+            seen.fontPoints = MulDiv(logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight,
+                                     72, GetDeviceCaps(dc, LOGPIXELSY));
+            ReleaseDC(box, dc);
+        }
     }
     return seen;
 }
@@ -242,6 +278,19 @@ BoxResponder& BoxResponder::ExpectEditDialog(std::optional<std::string> caption,
     step.kind = BoxKind::OtherDialog;
     step.caption = std::move(caption);
     step.typed = std::move(typed);
+    step.answer = answer;
+    step.staysOpen = staysOpen;
+    m_steps.push_back(step);
+    return *this;
+}
+
+BoxResponder& BoxResponder::ExpectFormDialog(std::optional<std::string> caption,
+                                             std::vector<ControlSetting> settings, Answer answer,
+                                             bool staysOpen) {
+    Step step;
+    step.kind = BoxKind::OtherDialog;
+    step.caption = std::move(caption);
+    step.settings = std::move(settings);
     step.answer = answer;
     step.staysOpen = staysOpen;
     m_steps.push_back(step);
@@ -347,6 +396,7 @@ void BoxResponder::Handle(HWND box) {
             Fail("no edit field in the " + Describe(seen));
         }
     }
+    ApplySettings(box, step);
     Apply(box, step.answer);
     if (!step.staysOpen) {
         PostMessageA(m_window, kCheckClosed, 0, reinterpret_cast<LPARAM>(box));
@@ -413,6 +463,8 @@ bool BoxResponder::Apply(HWND box, Answer answer) {
     case Answer::Close:
         SendMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
+    case Answer::None:
+        break;
     }
     if (id != 0) {
         HWND button = GetDlgItem(box, id);
@@ -422,6 +474,32 @@ bool BoxResponder::Apply(HWND box, Answer answer) {
         SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     }
     return !IsWindow(box) || !IsWindowVisible(box);
+}
+
+void BoxResponder::ApplySettings(HWND box, const Step& step) {
+    for (const ControlSetting& setting : step.settings) {
+        HWND control = GetDlgItem(box, setting.id);
+        if (control == nullptr) {
+            Fail("no control " + std::to_string(setting.id) + " in the dialog " +
+                 Quoted(WindowText(box)));
+            continue;
+        }
+        if (setting.text) {
+            SetWideWindowText(control, *setting.text);
+        }
+        if (setting.checked) {
+            const WPARAM wanted = *setting.checked ? BST_CHECKED : BST_UNCHECKED;
+            // A click, as the mouse gives it: the box hears of it as of any click.
+            for (int i = 0;
+                 i < 2 && static_cast<WPARAM>(SendMessageA(control, BM_GETCHECK, 0, 0)) != wanted;
+                 ++i) {
+                SendMessageA(control, BM_CLICK, 0, 0);
+            }
+            if (static_cast<WPARAM>(SendMessageA(control, BM_GETCHECK, 0, 0)) != wanted) {
+                Fail("the check box " + Quoted(WindowText(control)) + " did not take its state");
+            }
+        }
+    }
 }
 
 namespace {

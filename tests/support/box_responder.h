@@ -22,20 +22,46 @@ enum class BoxKind { MessageBox, OpenDialog, SaveDialog, OtherDialog };
 
 // How a box is answered. Ok, Yes, No and Cancel press that button; Escape is
 // the Escape key as the box's dialog keyboard sees it; Close is the system
-// menu's Close.
-enum class Answer { Ok, Yes, No, Cancel, Escape, Close };
+// menu's Close; None presses nothing (the box stays open for the next step).
+enum class Answer { Ok, Yes, No, Cancel, Escape, Close, None };
 
 // Matches any text, caption or type.
 inline constexpr UINT kAnyType = ~0u;
+
+// One control of a dialog as the responder saw it.
+struct SeenControl {
+    int id = 0;
+    std::string className; // "Button", "Edit", "Static", ...
+    std::string text;      // its text, mnemonic marks and all
+    int checked = -1;      // a check box: BST_CHECKED or BST_UNCHECKED; else -1
+    bool enabled = true;
+    bool operator==(const SeenControl& other) const {
+        return id == other.id && className == other.className && text == other.text &&
+               checked == other.checked && enabled == other.enabled;
+    }
+};
+
+// What the responder does to a control of a dialog before its answer, as a
+// user does it: types a text into an edit field, or clicks a check box until
+// it shows the state wanted.
+struct ControlSetting {
+    int id = 0;
+    std::optional<std::string> text;
+    std::optional<bool> checked;
+};
 
 // One box as the responder saw it.
 struct SeenBox {
     BoxKind kind = BoxKind::OtherDialog;
     std::string caption;
-    std::string text;                 // message boxes: the message
-    std::string fileName;             // file dialogs: the name shown in the name field
-    std::vector<std::string> filters; // file dialogs: the file types offered, in order
-    std::string fieldText;            // other dialogs: the text of their edit field, if any
+    std::string text;                  // message boxes: the message
+    std::string fileName;              // file dialogs: the name shown in the name field
+    std::vector<std::string> filters;  // file dialogs: the file types offered, in order
+    std::string fieldText;             // other dialogs: the text of their edit field, if any
+    std::vector<SeenControl> controls; // other dialogs: every control that has an id, in order
+    LONG style = 0;                    // other dialogs: the window style
+    std::string fontFace;              // other dialogs: the face and size of their font
+    int fontPoints = 0;
     UINT buttons = 0; // message boxes: MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, ...
     UINT icon = 0;    // message boxes: MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION,
                       // MB_ICONASTERISK, or 0
@@ -78,6 +104,13 @@ public:
                                    std::optional<std::string> typed, Answer answer,
                                    bool staysOpen = false);
 
+    // A dialog of several controls with this caption (nullopt: any): the
+    // settings are made in turn, then the answer is given. staysOpen: the
+    // box is to refuse the answer and stay open for the next step.
+    BoxResponder& ExpectFormDialog(std::optional<std::string> caption,
+                                   std::vector<ControlSetting> settings, Answer answer,
+                                   bool staysOpen = false);
+
     // Never answer this window (a modeless main window that is not a box).
     void Ignore(HWND window);
 
@@ -100,8 +133,9 @@ private:
         UINT type = kAnyType;
         Answer answer = Answer::Cancel;
         std::optional<std::string> choose;
-        std::optional<std::string> pick;  // the item to select once in the folder `choose`
-        std::optional<std::string> typed; // other dialogs: the text for their edit field
+        std::optional<std::string> pick;      // the item to select once in the folder `choose`
+        std::optional<std::string> typed;     // other dialogs: the text for their edit field
+        std::vector<ControlSetting> settings; // form dialogs: what is done before the answer
         bool staysOpen = false;
     };
 
@@ -112,6 +146,7 @@ private:
     void Handle(HWND box);
     void Check(const Step& step, const SeenBox& seen);
     bool Apply(HWND box, Answer answer);
+    void ApplySettings(HWND box, const Step& step);
     void AnswerFileDialog(HWND box, const Step& step);
     bool PickItem(HWND box, const std::string& item);
     void Dismiss(HWND box);

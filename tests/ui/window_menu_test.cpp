@@ -1,7 +1,8 @@
 // The dialog's window menu in the running program: "Start this list at
 // sign-in" (its place, its check mark and grey as the menu opens, the
-// shortcut it makes and takes away, the save prompt before it and the boxes
-// of its failures) and "Show the launch log".
+// shortcut it makes and takes away, whichever copy of the program made it
+// and however it was edited, the save prompt before it and the boxes of its
+// failures), the real "Sign-in options" box, and "Show the launch log".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,15 +86,16 @@ protected:
     ClearedStartupFolder m_startup;
 };
 
-TEST_F(WindowMenu, HoldsTheTwoItemsAboveCloseWithASeparator) {
+TEST_F(WindowMenu, HoldsTheThreeItemsAboveCloseWithASeparator) {
     const std::vector<MenuItem> items = MenuItems(SystemMenu());
     auto close = std::find_if(items.begin(), items.end(),
                               [](const MenuItem& item) { return item.id == SC_CLOSE; });
     ASSERT_NE(close, items.end());
-    ASSERT_GE(close - items.begin(), 4);
-    EXPECT_EQ(std::vector<MenuItem>(close - 4, close + 1),
+    ASSERT_GE(close - items.begin(), 5);
+    EXPECT_EQ(std::vector<MenuItem>(close - 5, close + 1),
               (std::vector<MenuItem>{{0, ""},
                                      {IDM_STARTATSIGNIN, "Start this list at si&gn-in"},
+                                     {IDM_SIGNINOPTIONS, "Sign-in &options..."},
                                      {IDM_SHOWLAUNCHLOG, "Show the launch &log"},
                                      {0, ""},
                                      {SC_CLOSE, close->text}}));
@@ -104,13 +106,16 @@ TEST_F(WindowMenu, StartAtSignInIsGreyedForAListWithoutAFile) {
     UINT state = StateWhenOpened();
     EXPECT_TRUE(state & MF_GRAYED);
     EXPECT_FALSE(state & MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(SystemMenu(), IDM_SIGNINOPTIONS, MF_BYCOMMAND) & MF_GRAYED);
     Choose(IDM_STARTATSIGNIN);
+    Choose(IDM_SIGNINOPTIONS); // no box
     EXPECT_EQ(Names{}, StartupShortcutNames());
 
     Open(MakeList("lists", "work.qzr"));
     state = StateWhenOpened();
     EXPECT_FALSE(state & MF_GRAYED);
     EXPECT_FALSE(state & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(SystemMenu(), IDM_SIGNINOPTIONS, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(GetMenuState(SystemMenu(), IDM_SHOWLAUNCHLOG, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(m_responder.Done());
 }
@@ -228,24 +233,44 @@ TEST_F(WindowMenu, AChangedListIsOfferedForSavingFirst) {
     EXPECT_EQ(fields.arguments, Arguments(saved));
 }
 
-// The user's own shortcut of the same name, even one that starts this
-// program with the list, is not the program's: the program's gets " (2)",
-// and unchecking takes only that one away.
-TEST_F(WindowMenu, AUsersOwnShortcutOfTheSameNameStays) {
+// A shortcut is the list's when any copy of the program starts the list
+// with it, whatever its name and options: one made by another copy, and one
+// whose arguments were edited by hand, check the item, keep it from making
+// another, and both go when it is chosen. Shortcuts of another list or to
+// another program stay.
+TEST_F(WindowMenu, AnyCopysShortcutOfTheListIsTheListsHoweverEdited) {
     const std::string list = MakeList("lists", "work.qzr");
-    const std::string own = StartupFolderPath() + "\\work - Quenzar!.lnk";
-    ASSERT_TRUE(MakeShortcut(own, AppPath(), "/run \"" + list + "\"", m_dir.Path()));
-    const std::string ownBytes = ReadExistingFile(own);
+    const std::string other = MakeList("lists", "home.qzr");
+    const std::string startup = StartupFolderPath();
+    const std::string upperList = m_dir.File("LISTS\\WORK.QZR");
+    ASSERT_TRUE(MakeShortcut(startup + "\\work - Quenzar!.lnk", QuenzarPath(), Arguments(list),
+                             m_dir.File("lists")));
+    ASSERT_TRUE(MakeShortcut(startup + "\\morning.lnk", AppPath(),
+                             "-RUN -PAUSE 2 -QUIT \"" + upperList + "\"", m_dir.Path()));
+    const Names kept = {"editor.lnk", "home.lnk"};
+    ASSERT_TRUE(MakeShortcut(startup + "\\editor.lnk", "c:\\windows\\notepad.exe",
+                             "\"" + list + "\"", m_dir.Path()));
+    ASSERT_TRUE(
+        MakeShortcut(startup + "\\home.lnk", QuenzarPath(), Arguments(other), m_dir.Path()));
+    const std::string keptBytes =
+        ReadExistingFile(startup + "\\editor.lnk") + ReadExistingFile(startup + "\\home.lnk");
     Open(list);
-    EXPECT_FALSE(StateWhenOpened() & MF_CHECKED);
+    EXPECT_TRUE(StateWhenOpened() & MF_CHECKED);
 
     Choose(IDM_STARTATSIGNIN);
-    EXPECT_EQ((Names{"work - Quenzar! (2).lnk", "work - Quenzar!.lnk"}), StartupShortcutNames());
-    EXPECT_TRUE(StateWhenOpened() & MF_CHECKED);
-    Choose(IDM_STARTATSIGNIN);
-    EXPECT_EQ(Names{"work - Quenzar!.lnk"}, StartupShortcutNames());
-    EXPECT_EQ(ReadExistingFile(own), ownBytes);
+    EXPECT_EQ(kept, StartupShortcutNames());
     EXPECT_FALSE(StateWhenOpened() & MF_CHECKED);
+    EXPECT_EQ(ReadExistingFile(startup + "\\editor.lnk") + ReadExistingFile(startup + "\\home.lnk"),
+              keptBytes);
+
+    // Made again, it is this copy's with the options of a new shortcut.
+    Choose(IDM_STARTATSIGNIN);
+    EXPECT_EQ((Names{"editor.lnk", "home.lnk", "work - Quenzar!.lnk"}), StartupShortcutNames());
+    ShortcutFields fields;
+    ASSERT_TRUE(ReadShortcut(startup + "\\work - Quenzar!.lnk", fields));
+    EXPECT_EQ(fields.target, AppPath());
+    EXPECT_EQ(fields.arguments, Arguments(list));
+    EXPECT_TRUE(StateWhenOpened() & MF_CHECKED);
     EXPECT_TRUE(m_responder.Done());
 }
 
@@ -297,6 +322,323 @@ TEST_F(WindowMenu, AFailureToRemoveOrWriteIsNamedInABox) {
     EXPECT_FALSE(StateWhenOpened() & MF_CHECKED);
     DeletePath(filler);
     DeletePath(folder);
+}
+
+// What the "Sign-in options" box shows: its check boxes, its fields, and
+// whether the options are available (1), greyed (0) or some of each (-1).
+struct SignInBox {
+    int start = -1;
+    std::string delay;
+    std::string pause;
+    int waitReady = -1;
+    int skipRunning = -1;
+    int optionsEnabled = -1;
+    bool operator==(const SignInBox& other) const {
+        return start == other.start && delay == other.delay && pause == other.pause &&
+               waitReady == other.waitReady && skipRunning == other.skipRunning &&
+               optionsEnabled == other.optionsEnabled;
+    }
+};
+
+void PrintTo(const SignInBox& box, std::ostream* out) {
+    *out << "{start " << box.start << ", delay \"" << box.delay << "\", pause \"" << box.pause
+         << "\", wait ready " << box.waitReady << ", skip running " << box.skipRunning
+         << ", options enabled " << box.optionsEnabled << "}";
+}
+
+SignInBox SignInBoxOf(const SeenBox& seen) {
+    SignInBox box;
+    int nEnabled = 0;
+    int nOptions = 0;
+    for (const SeenControl& control : seen.controls) {
+        switch (control.id) {
+        case IDC_SIGNIN_START:
+            box.start = control.checked;
+            continue;
+        case IDC_SIGNIN_DELAY:
+            box.delay = control.text;
+            break;
+        case IDC_SIGNIN_PAUSE:
+            box.pause = control.text;
+            break;
+        case IDC_SIGNIN_WAITREADY:
+            box.waitReady = control.checked;
+            break;
+        case IDC_SIGNIN_SKIPRUNNING:
+            box.skipRunning = control.checked;
+            break;
+        case IDC_SIGNIN_DELAYLABEL:
+        case IDC_SIGNIN_DELAYUNIT:
+        case IDC_SIGNIN_PAUSELABEL:
+        case IDC_SIGNIN_PAUSEUNIT:
+            break;
+        default:
+            continue;
+        }
+        ++nOptions;
+        nEnabled += control.enabled ? 1 : 0;
+    }
+    box.optionsEnabled = nEnabled == nOptions ? 1 : nEnabled == 0 ? 0 : -1;
+    return box;
+}
+
+constexpr char kSignInCaption[] = "Sign-in options";
+
+class SignInOptions : public WindowMenu {
+protected:
+    // Opens the box from the window menu; the script answers it.
+    void OpenBox() const { Choose(IDM_SIGNINOPTIONS); }
+
+    // What the last box seen showed.
+    SignInBox LastBox() const {
+        return m_responder.Seen().empty() ? SignInBox{} : SignInBoxOf(m_responder.Seen().back());
+    }
+
+    // The box, answered with Cancel after it was read.
+    SignInBox BoxAsShown() {
+        m_responder.ExpectFormDialog(std::string(kSignInCaption), {}, Answer::Cancel);
+        OpenBox();
+        EXPECT_TRUE(m_responder.Done());
+        return LastBox();
+    }
+
+    ShortcutFields Shortcut(const std::string& name) const {
+        ShortcutFields fields;
+        EXPECT_TRUE(ReadShortcut(StartupFolderPath() + "\\" + name, fields)) << name;
+        return fields;
+    }
+};
+
+// The box is the program's own dialog in the system's dialog face, owned by
+// the window; for a list that does not start at sign-in it offers the
+// options of a new shortcut, greyed, and Cancel makes nothing.
+TEST_F(SignInOptions, TheBoxOfAListThatDoesNotStartOffersANewShortcutsOptions) {
+    Open(MakeList("lists", "work.qzr"));
+    EXPECT_EQ(BoxAsShown(), (SignInBox{BST_UNCHECKED, "0", "0", BST_UNCHECKED, BST_CHECKED, 0}));
+    const SeenBox& seen = m_responder.Seen().back();
+    EXPECT_EQ(seen.owner, m_dlg.m_hWnd);
+    EXPECT_EQ(seen.style & DS_SHELLFONT, DS_SHELLFONT);
+    EXPECT_EQ(seen.fontFace, "MS Shell Dlg");
+    EXPECT_EQ(seen.fontPoints, 8);
+    std::vector<std::pair<int, std::string>> texts;
+    for (const SeenControl& control : seen.controls) {
+        if (control.className != "Edit") {
+            texts.emplace_back(control.id, control.text);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::pair<int, std::string>>{
+                         {IDC_SIGNIN_START, "&Start this list at sign-in"},
+                         {IDC_SIGNIN_DELAYLABEL, "&Wait after sign-in"},
+                         {IDC_SIGNIN_DELAYUNIT, "seconds"},
+                         {IDC_SIGNIN_PAUSELABEL, "&Pause between programs"},
+                         {IDC_SIGNIN_PAUSEUNIT, "seconds"},
+                         {IDC_SIGNIN_WAITREADY, "Wait &until each program is ready"},
+                         {IDC_SIGNIN_SKIPRUNNING, "&Leave out programs already running"},
+                         {IDOK, "OK"},
+                         {IDCANCEL, "Cancel"},
+                     }));
+    EXPECT_EQ(Names{}, StartupShortcutNames());
+
+    // Checking the box makes the options available at once; Escape then
+    // changes nothing.
+    m_responder
+        .ExpectFormDialog(std::string(kSignInCaption), {{IDC_SIGNIN_START, {}, true}}, Answer::None,
+                          true)
+        .ExpectFormDialog(std::string(kSignInCaption), {}, Answer::Escape);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_EQ(LastBox(), (SignInBox{BST_CHECKED, "0", "0", BST_UNCHECKED, BST_CHECKED, 1}));
+    EXPECT_EQ(Names{}, StartupShortcutNames()) << "Escape made the shortcut";
+}
+
+// OK writes the options into the shortcut's arguments; opened again the box
+// reads them back from there, also once they were edited by hand; OK with
+// the check box clear takes the shortcut away.
+TEST_F(SignInOptions, TheOptionsGoIntoTheShortcutAndComeBackFromIt) {
+    const std::string list = MakeList("lists", "work.qzr");
+    Open(list);
+    m_responder.ExpectFormDialog(std::string(kSignInCaption),
+                                 {{IDC_SIGNIN_START, {}, true},
+                                  {IDC_SIGNIN_DELAY, "30", {}},
+                                  {IDC_SIGNIN_PAUSE, "1.5", {}},
+                                  {IDC_SIGNIN_WAITREADY, {}, true}},
+                                 Answer::Ok);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    ASSERT_EQ(Names{"work - Quenzar!.lnk"}, StartupShortcutNames());
+    ShortcutFields fields = Shortcut("work - Quenzar!.lnk");
+    EXPECT_EQ(fields.arguments,
+              "/run /delay 30 /pause 1.5 /waitready /skiprunning /quit \"" + list + "\"");
+    EXPECT_EQ(fields.target, AppPath());
+    EXPECT_EQ(fields.showInFile, SW_SHOWMINNOACTIVE);
+    EXPECT_TRUE(StateWhenOpened() & MF_CHECKED);
+
+    const std::string shortcut = StartupFolderPath() + "\\work - Quenzar!.lnk";
+    const std::string bytes = ReadExistingFile(shortcut);
+    EXPECT_EQ(BoxAsShown(), (SignInBox{BST_CHECKED, "30", "1.5", BST_CHECKED, BST_CHECKED, 1}));
+    EXPECT_EQ(ReadExistingFile(shortcut), bytes) << "Cancel changed the shortcut";
+
+    // Edited by hand: another way of writing, a wait limit the box does not
+    // show, the list in capitals.
+    ASSERT_TRUE(
+        MakeShortcut(shortcut, AppPath(),
+                     "-Run -WAITREADY 12 -Pause 2 -quit \"" + m_dir.File("LISTS\\WORK.QZR") + "\"",
+                     m_dir.File("lists"), SW_SHOWMINNOACTIVE));
+    EXPECT_EQ(BoxAsShown(), (SignInBox{BST_CHECKED, "0", "2", BST_CHECKED, BST_UNCHECKED, 1}));
+    m_responder.ExpectFormDialog(
+        std::string(kSignInCaption),
+        {{IDC_SIGNIN_SKIPRUNNING, {}, true}, {IDC_SIGNIN_DELAY, " 5 ", {}}}, Answer::Ok);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    ASSERT_EQ(Names{"work - Quenzar!.lnk"}, StartupShortcutNames());
+    EXPECT_EQ(Shortcut("work - Quenzar!.lnk").arguments,
+              "/run /delay 5 /pause 2 /waitready 12 /skiprunning /quit \"" + list + "\"");
+    EXPECT_EQ(BoxAsShown(), (SignInBox{BST_CHECKED, "5", "2", BST_CHECKED, BST_CHECKED, 1}));
+
+    m_responder.ExpectFormDialog(std::string(kSignInCaption), {{IDC_SIGNIN_START, {}, false}},
+                                 Answer::Ok);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_EQ(Names{}, StartupShortcutNames());
+    EXPECT_FALSE(StateWhenOpened() & MF_CHECKED);
+    // The check item still makes the shortcut with the options of a new one.
+    Choose(IDM_STARTATSIGNIN);
+    EXPECT_EQ(Shortcut("work - Quenzar!.lnk").arguments, Arguments(list));
+    EXPECT_EQ(m_dlg.m_bModified, 0);
+}
+
+// The box rewrites the list's shortcut in place, whichever copy made it, and
+// takes away a second one, so the list starts once.
+TEST_F(SignInOptions, OKLeavesOneShortcutOfTheList) {
+    const std::string list = MakeList("lists", "work.qzr");
+    const std::string startup = StartupFolderPath();
+    ASSERT_TRUE(MakeShortcut(startup + "\\a morning.lnk", QuenzarPath(),
+                             "/run /pause 3 \"" + list + "\"", m_dir.Path()));
+    ASSERT_TRUE(MakeShortcut(startup + "\\b morning.lnk", AppPath(),
+                             "/run /pause 3 \"" + list + "\"", m_dir.Path()));
+    Open(list);
+    m_responder.ExpectFormDialog(std::string(kSignInCaption), {{IDC_SIGNIN_PAUSE, "4", {}}},
+                                 Answer::Ok);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_EQ(SignInBoxOf(m_responder.Seen().back()).start, BST_CHECKED);
+    const Names names = StartupShortcutNames();
+    ASSERT_EQ(names.size(), 1u);
+    const ShortcutFields fields = Shortcut(names[0]);
+    EXPECT_EQ(fields.target, AppPath());
+    EXPECT_EQ(fields.arguments, "/run /pause 4 /quit \"" + list + "\"");
+    EXPECT_EQ(ListDirectory(startup), names) << "a file was left beside the shortcut";
+}
+
+// A number the options cannot take is named with its label and the box
+// stays open with what was typed; nothing is written until it can.
+TEST_F(SignInOptions, ABadNumberIsNamedAndTheBoxStaysOpen) {
+    const std::string list = MakeList("lists", "work.qzr");
+    Open(list);
+    const UINT kType = MB_OK | MB_ICONEXCLAMATION;
+    m_responder
+        .ExpectFormDialog(std::string(kSignInCaption),
+                          {{IDC_SIGNIN_START, {}, true}, {IDC_SIGNIN_DELAY, "soon", {}}},
+                          Answer::Ok, true)
+        .ExpectMessageBox(
+            "Wait after sign-in takes a number of seconds from 0 to 3600, not 'soon'.",
+            std::string(kSignInCaption), kType, Answer::Ok)
+        .ExpectFormDialog(std::string(kSignInCaption),
+                          {{IDC_SIGNIN_DELAY, "", {}}, {IDC_SIGNIN_PAUSE, "3601", {}}}, Answer::Ok,
+                          true)
+        .ExpectMessageBox(
+            "Pause between programs takes a number of seconds from 0 to 3600, not '3601'.",
+            std::string(kSignInCaption), kType, Answer::Ok)
+        .ExpectFormDialog(std::string(kSignInCaption), {}, Answer::Cancel);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_EQ(LastBox(), (SignInBox{BST_CHECKED, "", "3601", BST_UNCHECKED, BST_CHECKED, 1}));
+    EXPECT_EQ(Names{}, StartupShortcutNames());
+
+    // A number the options cannot take is no matter while they are greyed.
+    m_responder.ExpectFormDialog(std::string(kSignInCaption),
+                                 {{IDC_SIGNIN_START, {}, true},
+                                  {IDC_SIGNIN_PAUSE, "later", {}},
+                                  {IDC_SIGNIN_START, {}, false}},
+                                 Answer::Ok);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_EQ(Names{}, StartupShortcutNames());
+}
+
+// A changed list is offered for saving before the box first makes its
+// shortcut: Cancel there makes nothing.
+TEST_F(SignInOptions, AChangedListIsOfferedForSavingBeforeTheShortcutIsMade) {
+    const std::string list = MakeList("lists", "work.qzr");
+    Open(list);
+    m_dlg.ProgramList().AddString("c:\\windows\\regedit.exe");
+    m_dlg.m_bModified = 1;
+    m_responder
+        .ExpectFormDialog(std::string(kSignInCaption), {{IDC_SIGNIN_START, {}, true}}, Answer::Ok)
+        .ExpectMessageBox(kChanged, list, kPromptType, Answer::Cancel);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_EQ(Names{}, StartupShortcutNames());
+    EXPECT_EQ(m_dlg.m_bModified, 1);
+
+    m_responder
+        .ExpectFormDialog(std::string(kSignInCaption), {{IDC_SIGNIN_START, {}, true}}, Answer::Ok)
+        .ExpectMessageBox(kChanged, list, kPromptType, Answer::No);
+    OpenBox();
+    EXPECT_TRUE(m_responder.Done());
+    EXPECT_EQ(Names{"work - Quenzar!.lnk"}, StartupShortcutNames());
+}
+
+// Every text of the box fits its control whole, in the face and size the
+// system gives the box.
+TEST_F(SignInOptions, EveryTextFitsItsControl) {
+    HWND box = CreateDialogParamA(
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SIGNINOPTIONS), m_dlg.m_hWnd,
+        [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_INITDIALOG; }, 0);
+    ASSERT_NE(box, nullptr);
+    RECT client{};
+    GetClientRect(box, &client);
+    HDC dc = GetDC(box);
+    HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0)));
+    // A check box's text starts after its box and a gap; a button's inside its edges.
+    RECT checkBox = {0, 0, 12, 0};
+    MapDialogRect(box, &checkBox);
+    int checked = 0;
+    for (const SeenControl& control : InspectBox(box).controls) {
+        if (control.className == "Edit") {
+            continue;
+        }
+        SCOPED_TRACE(control.text);
+        HWND window = GetDlgItem(box, control.id);
+        RECT rc{};
+        GetWindowRect(window, &rc);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rc), 2);
+        EXPECT_GE(rc.left, 0);
+        EXPECT_LE(rc.right, client.right);
+        EXPECT_LE(rc.bottom, client.bottom);
+        std::string text;
+        for (char ch : control.text) {
+            if (ch != '&') {
+                text += ch;
+            }
+        }
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        int room = rc.right - rc.left;
+        if (control.checked >= 0) {
+            room -= checkBox.right;
+        } else if (control.className == "Button") {
+            room -= 2 * GetSystemMetrics(SM_CXEDGE) + 2;
+        }
+        EXPECT_LE(size.cx, room) << size.cx << " pixels wide";
+        EXPECT_LE(size.cy, rc.bottom - rc.top);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);
+    SelectObject(dc, oldFont);
+    ReleaseDC(box, dc);
+    DestroyWindow(box);
 }
 
 class ShowLaunchLog : public DialogCommandTest {

@@ -244,4 +244,82 @@ TEST(CommandLine, AnExistingFileIsTakenWholeWhereItCouldBeReadAsWords) {
     EXPECT_TRUE(ParseCommandLine(("/run " + spaced).c_str()).bWrong);
 }
 
+// /delay SECONDS: a wait before the first start, with the value rules of
+// /pause, named in the box of a wrong line after /pause.
+TEST(CommandLine, DelayTakesSecondsAsPauseDoes) {
+    struct Row {
+        const char* pszCmdLine;
+        DWORD dwDelayMs;
+        DWORD dwPauseMs;
+        bool bRun;
+    };
+    const Row kRows[] = {
+        {"/delay 30 /run a.qzr", 30000, 0, true},
+        {"-DELAY 1.5 a.qzr", 1500, 0, false},
+        {"/Delay 0 /pause 2 a.qzr", 0, 2000, false},
+        {"/delay 3600 a.qzr", 3600000, 0, false},
+        {"/delay 2 /delay 5 a.qzr", 5000, 0, false},
+        {"/run /delay 30 /pause 2 /skiprunning /quit \"C:\\lists\\work.qzr\"", 30000, 2000, true},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszCmdLine);
+        CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
+        ASSERT_FALSE(request.bWrong) << request.strWrong.str();
+        EXPECT_EQ(request.options.dwDelayMs, row.dwDelayMs);
+        EXPECT_EQ(request.options.dwPauseMs, row.dwPauseMs);
+        EXPECT_EQ(request.bRun != FALSE, row.bRun);
+        EXPECT_TRUE(request.bLoad);
+    }
+    EXPECT_EQ(ParseCommandLine("/run a.qzr").options.dwDelayMs, 0u);
+
+    struct WrongRow {
+        const char* pszCmdLine;
+        const char* pszWrong;
+    };
+    const WrongRow kWrongRows[] = {
+        {"/delay soon a.qzr", "/delay takes a number of seconds from 0 to 3600, not 'soon'."},
+        {"/delay 3601 a.qzr", "/delay takes a number of seconds from 0 to 3600, not '3601'."},
+        {"/run /delay", "/delay needs a number of seconds from 0 to 3600."},
+        {"/delay /run a.qzr", "/delay needs a number of seconds from 0 to 3600."},
+        {"/startup /delay 5 a.qzr", "/startup cannot be combined with /delay."},
+    };
+    for (const WrongRow& row : kWrongRows) {
+        SCOPED_TRACE(row.pszCmdLine);
+        CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
+        ASSERT_TRUE(request.bWrong);
+        EXPECT_EQ(request.strWrong.str(), row.pszWrong);
+        EXPECT_FALSE(request.bLoad);
+        const std::string box = WrongCommandLineText(request).str();
+        const size_t nPause = box.find("\n  /pause SECONDS: ");
+        const size_t nDelay = box.find("\n  /delay SECONDS: wait once, before the first start");
+        const size_t nWaitReady = box.find("\n  /waitready [SECONDS]: ");
+        ASSERT_NE(nDelay, std::string::npos) << box;
+        EXPECT_LT(nPause, nDelay) << box;
+        EXPECT_LT(nDelay, nWaitReady) << box;
+    }
+}
+
+// Seconds as the command line and the sign-in shortcut write them, and back.
+TEST(CommandLine, SecondsAreWrittenTheShortestWayAndReadBack) {
+    struct Row {
+        DWORD dwMs;
+        const char* pszText;
+    };
+    const Row kRows[] = {{0, "0"},    {1, "0.001"},     {250, "0.25"}, {1500, "1.5"},
+                         {2000, "2"}, {10010, "10.01"}, {30000, "30"}, {3600000, "3600"}};
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszText);
+        EXPECT_EQ(SecondsText(row.dwMs).str(), row.pszText);
+        DWORD dwMs = 99;
+        ASSERT_TRUE(ParseSecondsText(row.pszText, dwMs));
+        EXPECT_EQ(dwMs, row.dwMs);
+    }
+    for (const char* pszWrong : {"", "soon", "-1", "3600.5", "1,5", " 2", "2 "}) {
+        SCOPED_TRACE(pszWrong);
+        DWORD dwMs = 99;
+        EXPECT_FALSE(ParseSecondsText(pszWrong, dwMs));
+        EXPECT_EQ(dwMs, 99u);
+    }
+}
+
 } // namespace

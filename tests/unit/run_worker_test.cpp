@@ -100,7 +100,7 @@ protected:
     ~RunWorkerTest() override { g_log = nullptr; }
 
     // Starts a Run of the entries into the test's log, reports kept.
-    void Start(const std::vector<std::string>& entries) {
+    void Start(const std::vector<std::string>& entries, const RunOptions& options = {}) {
         std::vector<CString> copy;
         for (const std::string& entry : entries) {
             copy.emplace_back(entry.c_str());
@@ -111,7 +111,7 @@ protected:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_reports.push_back(Describe(event));
             },
-            RunOptions{}, LaunchServices{StandInWinExec, StandInShellStart}));
+            options, LaunchServices{StandInWinExec, StandInShellStart}));
     }
 
     TempDir m_dir;
@@ -180,6 +180,40 @@ TEST_F(RunWorkerTest, AnEmptyRunLeavesAnEmptyLogAndEndsAtOnce) {
     EXPECT_EQ(ReadExistingFile(m_logPath), "");
     EXPECT_EQ(m_reports, (std::vector<std::string>{"ended completed of 0"}));
     EXPECT_TRUE(m_starts.calls.empty());
+}
+
+// The delay is waited once, before the first start: the starts then follow
+// one another at once. A stop during it ends the Run at once, with nothing
+// started.
+TEST_F(RunWorkerTest, TheDelayComesOnceBeforeTheFirstStartAndAStopEndsIt) {
+    RunOptions options;
+    options.dwDelayMs = 1000;
+    const ULONGLONG ullStart = GetTickCount64();
+    Start({"a.exe", "b.exe", "c.exe"}, options);
+    m_worker.Wait();
+    const ULONGLONG ullTook = GetTickCount64() - ullStart;
+    EXPECT_GE(ullTook, 990u);
+    EXPECT_LT(ullTook, 1900u) << "the delay came more than once";
+    EXPECT_EQ(m_starts.calls, (std::vector<std::string>{"a.exe", "b.exe", "c.exe"}));
+    EXPECT_EQ(m_reports.back(), "ended completed of 3");
+
+    m_starts.calls.clear();
+    m_reports.clear();
+    options.dwDelayMs = 3600 * 1000;
+    Start({"a.exe", "b.exe"}, options);
+    Sleep(300);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        EXPECT_TRUE(m_reports.empty()) << "a report during the delay";
+    }
+    const ULONGLONG ullStop = GetTickCount64();
+    m_worker.Stop();
+    m_worker.Wait();
+    EXPECT_LT(GetTickCount64() - ullStop, 1000u) << "the stop did not end the delay";
+    EXPECT_TRUE(m_starts.calls.empty());
+    EXPECT_EQ(m_reports, (std::vector<std::string>{"ended stopped of 2"}));
+    EXPECT_EQ(m_worker.Summary().nTried, 0);
+    EXPECT_EQ(ReadExistingFile(m_logPath).find("Launching"), std::string::npos);
 }
 
 } // namespace
