@@ -43,8 +43,8 @@
 #define IDR_LISTMENU 710
 #define IDR_LISTKEYS 711
 
-// Commands of the list's context menu and keys; its Delete item sends
-// IDC_DELETE, as the button does.
+// Commands of the list's context menu and keys; its Delete item and the
+// Delete key send IDC_DELETE, as the button does.
 #define ID_MOVEUP 0x0200
 #define ID_MOVEDOWN 0x0201
 #define ID_EDITENTRY 0x0202
@@ -101,6 +101,10 @@
 #define IDS_STARTUPNOTREMOVED 66
 #define IDS_NOLAUNCHLOG 67
 #define IDS_LOGNOTSHOWN 68
+
+// The launch log beside another copy's, and the end of a stopped Run
+#define IDS_LOGFILENUMBERED 90
+#define IDS_LOGSTOPPED 91
 
 // Private window messages
 #define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)
