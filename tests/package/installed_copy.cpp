@@ -31,7 +31,8 @@ std::string StagedFile(const std::string& name) {
 }
 
 std::vector<std::string> InstalledFileNames() {
-    return {"QNZAR_10.HLP", "Quenzar_Help.html", "README.txt", "quenzar.exe", "uninstall.exe"};
+    return {"QNZAR_10.HLP", "Quenzar_Help.html", "README.txt",
+            "quenzar.exe",  "uninstall.exe",     "uninstall-core.exe"};
 }
 
 std::string DefaultInstallFolder() {
@@ -169,6 +170,28 @@ bool RunAndWaitForAll(const std::string& commandLine, DWORD& exitCode) {
     CloseHandle(port);
     CloseHandle(job);
     return done;
+}
+
+bool RunAndWait(const std::string& commandLine, DWORD& exitCode) {
+    exitCode = STILL_ACTIVE;
+    std::vector<char> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        return false;
+    }
+    const bool ended = WaitForSingleObject(info.hProcess, 60000) == WAIT_OBJECT_0;
+    if (ended) {
+        GetExitCodeProcess(info.hProcess, &exitCode);
+    } else {
+        TerminateProcess(info.hProcess, 255);
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return ended;
 }
 
 DWORD RunSetup(const std::string& arguments) {
