@@ -59,6 +59,11 @@ void CLauncherDlg::StartWith(const CommandLineRequest& request) {
     if (!request.bLoad) {
         return;
     }
+    if (request.bRun) {
+        // A start that is to run its list shows its window once the list
+        // has loaded: one that does not load leaves none behind its box.
+        ShowWindow(SW_HIDE);
+    }
     if (!LoadList(request.strListPath)) {
         // A start that was to run the list has nothing more to do; one that
         // only opened it leaves the empty list to the user.
