@@ -52,8 +52,7 @@ void CLauncherDlg::OnRun() {
 
 std::vector<CString> CLauncherDlg::LaunchLogPlaces() {
     CWinApp* pApp = AfxGetApp();
-    std::vector<CString> places = {
-        LaunchLogPath(pApp != nullptr ? pApp->m_pszAppName : nullptr)};
+    std::vector<CString> places = {LaunchLogPath(pApp != nullptr ? pApp->m_pszAppName : nullptr)};
     CString strUserFolder = UserSettingsFolder();
     if (!strUserFolder.IsEmpty()) {
         places.push_back(strUserFolder + "\\" + LoadResourceString(IDS_LOGFILE));

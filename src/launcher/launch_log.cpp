@@ -18,7 +18,8 @@ CString NumberedLogPath(const CString& strPlace, int nNumber) {
     if (nNumber == 1) {
         return strPlace;
     }
-    return CFile::SiblingPath(strPlace, FormatText(LoadResourceString(IDS_LOGFILENUMBERED), nNumber));
+    return CFile::SiblingPath(strPlace,
+                              FormatText(LoadResourceString(IDS_LOGFILENUMBERED), nNumber));
 }
 
 // Makes the folder of the path when it is missing; a failure shows when the

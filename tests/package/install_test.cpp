@@ -155,8 +155,8 @@ TEST_F(SilentInstall, TheUninstallerReturnsOnlyWhenTheRemovalIsDone) {
             bRegistered ? RegString(HKEY_CURRENT_USER, kUninstallKey, "QuietUninstallString")
                         : "\"" + folder + "\\uninstall.exe\" /S";
         DWORD exitCode = STILL_ACTIVE;
-        ASSERT_TRUE(RunAndWait(command, exitCode)) << command;
-        EXPECT_EQ(0u, exitCode);
+        ASSERT_TRUE(StartCommandLine(command, 60000, &exitCode)) << command;
+        EXPECT_EQ(0u, exitCode) << "not ended, or failed";
         ExpectNothingLeftOf(folder);
     }
 }

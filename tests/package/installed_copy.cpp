@@ -172,28 +172,6 @@ bool RunAndWaitForAll(const std::string& commandLine, DWORD& exitCode) {
     return done;
 }
 
-bool RunAndWait(const std::string& commandLine, DWORD& exitCode) {
-    exitCode = STILL_ACTIVE;
-    std::vector<char> buffer(commandLine.begin(), commandLine.end());
-    buffer.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
-        return false;
-    }
-    const bool ended = WaitForSingleObject(info.hProcess, 60000) == WAIT_OBJECT_0;
-    if (ended) {
-        GetExitCodeProcess(info.hProcess, &exitCode);
-    } else {
-        TerminateProcess(info.hProcess, 255);
-    }
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return ended;
-}
-
 DWORD RunSetup(const std::string& arguments) {
     DWORD exitCode = STILL_ACTIVE;
     RunAndWaitForAll("\"" + SetupPath() + "\" " + arguments, exitCode);

@@ -53,10 +53,6 @@ ListTypeKeys ReadListTypeKeys(HKEY root, const std::string& prefix);
 // process's.
 bool RunAndWaitForAll(const std::string& commandLine, DWORD& exitCode);
 
-// Runs a command line and waits for that process alone, as "start /wait"
-// and a script's plain call do; false when it takes longer than a minute.
-bool RunAndWait(const std::string& commandLine, DWORD& exitCode);
-
 // The installer with these arguments ("/S", "/S /D=folder"); its exit code.
 DWORD RunSetup(const std::string& arguments);
 // The uninstaller of the installed folder, silently; its exit code.
