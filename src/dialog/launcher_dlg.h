@@ -176,6 +176,7 @@ private:
     // Alt+R during a Run presses the button, which then reads "S&top", as
     // Alt+T does; TRUE when the key was taken so.
     BOOL PressStopForRunKey(const MSG* pMsg);
+
     // The Run's reports, turned into posted messages (on the worker's thread).
     void PostRunEvent(UINT nRunId, const RunEvent& event);
     // Shows the end of the Run that is over or stopped; bAfterRun: a Run
@@ -189,7 +190,7 @@ private:
     void ShowFailedStarts(const RunSummary& summary);
     void HideBalloon();
 
-    BOOL m_bEndsAtStart = FALSE;
+    BOOL m_bEndsAtStart = FALSE; // see EndsAtStart
     UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
     int m_nRunCount = 0; // the entries of the Run under way
     // The entry being started, from 1, and whether a message about it waits.
