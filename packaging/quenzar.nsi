@@ -5,8 +5,11 @@
 ; uninstaller removes only what still names this installed copy, the
 ; Startup folder's shortcuts to it among them.
 ;
+; The uninstaller proper is uninstall-core.exe; uninstall.exe (packaging/
+; uninstall) runs it in place and returns when the removal is done.
+;
 ; The build passes: VERSION (1.2.0), RELEASE (1.2), STAGE (the staged files),
-; ICON and OUTFILE.
+; UNINSTALL (the built uninstall.exe), ICON and OUTFILE.
 
 Target amd64-unicode
 Unicode true
@@ -22,6 +25,7 @@ ManifestDPIAware true
 !define PUBLISHER "The Quenzar! project"
 !define EXE "quenzar.exe"
 !define UNINSTALLER "uninstall.exe"
+!define UNINSTALL_CORE "uninstall-core.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenzar"
 !define LIST_TYPE "Quenzar.LaunchList"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
@@ -115,7 +119,10 @@ Section "Install"
     File "${STAGE}\QNZAR_10.HLP"
     File "${STAGE}\Quenzar_Help.html"
     File "${STAGE}\README.txt"
-    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+    File "/oname=${UNINSTALLER}" "${UNINSTALL}"
+    WriteUninstaller "$INSTDIR\${UNINSTALL_CORE}"
+    ; The user starts uninstall.exe; the core is out of sight.
+    SetFileAttributes "$INSTDIR\${UNINSTALL_CORE}" HIDDEN
 
     CreateShortcut "${SHORTCUT}" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0 \
         SW_SHOWNORMAL "" "Programs Launcher"
@@ -237,6 +244,9 @@ Section "Uninstall"
     Delete "$INSTDIR\QNZAR_10.HLP"
     Delete "$INSTDIR\Quenzar_Help.html"
     Delete "$INSTDIR\README.txt"
+    ; Run in place by uninstall.exe, which then takes both away, neither can
+    ; be deleted here; run on its own, from its copy, it takes both.
     Delete "$INSTDIR\${UNINSTALLER}"
+    Delete "$INSTDIR\${UNINSTALL_CORE}"
     RMDir "$INSTDIR"
 SectionEnd

@@ -56,8 +56,8 @@
 #define IDR_LISTMENU 710
 #define IDR_LISTKEYS 711
 
-// Commands of the list's context menu and keys; its Delete item sends
-// IDC_DELETE, as the button does.
+// Commands of the list's context menu and keys; its Delete item and the
+// Delete key send IDC_DELETE, as the button does.
 #define ID_MOVEUP 0x0200
 #define ID_MOVEDOWN 0x0201
 #define ID_EDITENTRY 0x0202
@@ -118,6 +118,10 @@
 // The delay before a Run's first start and the window menu's sign-in options
 #define IDS_CMDLINE_USAGEDELAY 80
 #define IDS_SIGNINOPTIONS 81
+
+// The launch log beside another copy's, and the end of a stopped Run
+#define IDS_LOGFILENUMBERED 90
+#define IDS_LOGSTOPPED 91
 
 // Private window messages
 #define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)

@@ -3,13 +3,22 @@
 #include "app/shell_registration.h"
 #include "app/startup_switch.h"
 #include "dialog/command_line.h"
+#include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
 
 BOOL CLauncherApp::InitInstance() {
     // Read before any window is made, so that a start that needs none can
     // end here.
     CommandLineRequest request = ParseCommandLine(m_lpCmdLine);
-    if (!request.bWrong && request.startup != StartupSwitch::None) {
+    if (request.bWrong) {
+        // Reported before any window is made; the program ends with 2 once
+        // the box is answered, so a script never waits on a window.
+        RegisterListFileType(m_pszAppName);
+        ErrorBoxText(MB_ICONEXCLAMATION, WrongCommandLineText(request));
+        ::PostQuitMessage(kExitWrongStart);
+        return TRUE;
+    }
+    if (request.startup != StartupSwitch::None) {
         // /startup and /nostartup show no window; the exit code tells how
         // they went, through the quit message the message loop ends with.
         RegisterListFileType(m_pszAppName);
@@ -21,6 +30,11 @@ BOOL CLauncherApp::InitInstance() {
     if (pDialog->m_hWnd == nullptr) {
         // Without its window the program has nothing to show or run.
         return FALSE;
+    }
+    if (pDialog->EndsAtStart()) {
+        // A list that /run could not load: the program ends after its box.
+        RegisterListFileType(m_pszAppName);
+        return TRUE;
     }
 
     HICON hIcon = ::LoadIconA(m_hInstance, "ApplIcon");

@@ -4,10 +4,6 @@
 #include "platform/user_folders.h"
 #include "resource.h"
 
-namespace {
-
-// The user's own settings folder, "Quenzar" in the application data folder;
-// empty when the user has no application data folder.
 CString UserSettingsFolder() {
     std::string strAppData = platform::AppDataFolder();
     if (strAppData.empty()) {
@@ -15,6 +11,8 @@ CString UserSettingsFolder() {
     }
     return CString(strAppData.c_str()) + "\\" + LoadResourceString(IDS_INIFOLDER);
 }
+
+namespace {
 
 // QNZAR.INI in that folder; empty when there is no such folder.
 CString UserSettingsFile() {

@@ -159,6 +159,18 @@ bool ParseSeconds(const Word& word, DWORD& dwMs) {
     return true;
 }
 
+// The first word from nFrom on that cannot be part of an unquoted path: a
+// quoted word, an option, or a word that begins with "/"; null when none.
+const Word* FirstNoPathWord(const std::vector<Word>& words, size_t nFrom) {
+    for (size_t i = nFrom; i < words.size(); ++i) {
+        const Word& word = words[i];
+        if (word.bQuoted || OptionOf(word) != Option::None || word.strText.GetAt(0) == '/') {
+            return &word;
+        }
+    }
+    return nullptr;
+}
+
 // The request for a line that is not understood: nothing to load or run.
 CommandLineRequest Wrong(CommandLineRequest request, const CString& strWrong) {
     request.bLoad = FALSE;
@@ -251,11 +263,14 @@ CommandLineRequest ParseOptions(const char* pszLine, const std::vector<Word>& wo
         request.bLoad = TRUE;
         request.strListPath = list.strText;
         if (i + 1 < words.size()) {
-            // A path with blanks that was not quoted, as an older start-up
-            // line may hold it.
+            // A path with blanks that was not quoted, as a user types it and
+            // an older start-up line holds it: the rest of the line, whether
+            // or not the file is there (a missing one gets the load's box).
+            // An existing file is taken whole whatever its words.
             CString strRest = RestOfLine(pszLine, list.nStart);
-            if (list.bQuoted || !CFile::IsExistingFile(strRest)) {
-                return Wrong(request, Says(IDS_CMDLINE_AFTERLIST, words[i + 1].strText));
+            const Word* pAfter = list.bQuoted ? &words[i + 1] : FirstNoPathWord(words, i + 1);
+            if (pAfter != nullptr && (list.bQuoted || !CFile::IsExistingFile(strRest))) {
+                return Wrong(request, Says(IDS_CMDLINE_AFTERLIST, pAfter->strText));
             }
             request.strListPath = strRest;
         }

@@ -33,8 +33,10 @@ struct CommandLineRequest {
 // with its last value. A quoted word is never an option. A line that does
 // not begin with "/" or "-", or whose first word is no option and which
 // names an existing file whole, is the path of a list to load, as the shell
-// hands it over. After an option, an unquoted rest of several words that
-// names an existing file whole is that file.
+// hands it over. After the options, an unquoted rest of several words is
+// the path of one list, whether or not the file exists, unless one of its
+// words is an option or begins with "/" and the whole does not name an
+// existing file.
 CommandLineRequest ParseCommandLine(const char* pszCmdLine);
 
 // The text of the box for a command line that is not understood: what is

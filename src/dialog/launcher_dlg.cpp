@@ -13,7 +13,8 @@ ON_BN_CLICKED(IDC_OPEN, OnOpen)
 ON_BN_CLICKED(IDC_SAVEAS, OnSaveAs)
 ON_BN_CLICKED(IDOK, OnRun)
 ON_BN_CLICKED(IDC_ADD, OnAdd)
-ON_BN_CLICKED(IDC_DELETE, OnDelete)
+// The Delete button, its item in the list's menu and the Delete key.
+ON_COMMAND(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_HELP, OnHelp)
 ON_BN_CLICKED(IDC_ABOUT, OnAbout)
 ON_BN_CLICKED(IDCANCEL, OnQuit)
@@ -50,25 +51,25 @@ CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
 
 void CLauncherDlg::StartWith(const CommandLineRequest& request) {
     if (request.bWrong) {
-        // Nothing of the line holds; a script learns of it from the exit
-        // code, and with /quit the program ends here.
-        m_nExitCode = kExitWrongStart;
+        // Nothing of the line holds; a script learns of it from the exit code.
         ErrorBoxText(MB_ICONEXCLAMATION, WrongCommandLineText(request));
-        if (request.options.bQuit) {
-            PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        }
+        EndAtStart();
         return;
     }
     m_runOptions = request.options;
     if (!request.bLoad) {
         return;
     }
+    if (request.bRun) {
+        // A start that is to run its list shows its window once the list
+        // has loaded: one that does not load leaves none behind its box.
+        ShowWindow(SW_HIDE);
+    }
     if (!LoadList(request.strListPath)) {
+        // A start that was to run the list has nothing more to do; one that
+        // only opened it leaves the empty list to the user.
         if (request.bRun) {
-            m_nExitCode = kExitWrongStart;
-            if (m_runOptions.bQuit) {
-                PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-            }
+            EndAtStart();
         }
         return;
     }
@@ -78,6 +79,13 @@ void CLauncherDlg::StartWith(const CommandLineRequest& request) {
         // run from the command line and a press of Run are one and the same.
         PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     }
+}
+
+void CLauncherDlg::EndAtStart() {
+    m_nExitCode = kExitWrongStart;
+    m_bEndsAtStart = TRUE;
+    ShowWindow(SW_HIDE);
+    PostQuit();
 }
 
 CLauncherDlg::~CLauncherDlg() = default;

@@ -91,6 +91,18 @@ public:
     // nothing follows it (no quit after run).
     void StopRun();
 
+    // Where a Run's launch log may go, in order: beside the program file,
+    // then in the user's own folder of the program.
+    static std::vector<CString> LaunchLogPlaces();
+
+    // The log the last Run of this copy wrote, while it is there; else the
+    // first of the places that holds a log; empty when none does.
+    CString LaunchLogToShow() const;
+
+    // TRUE when the start has ended the program already (a wrong command
+    // line, or a list /run could not load): the window is not to be shown.
+    BOOL EndsAtStart() const { return m_bEndsAtStart; }
+
     // Command handlers.
     void OnQuit();
     void OnDropFiles(HDROP hDrop);
@@ -143,6 +155,9 @@ public:
     // The notice of an unattended Run, and the quit that waits for its end.
     CNotifyIcon m_notice;
     BOOL m_bQuitAfterNotice = FALSE;
+    // The log the last Run wrote; empty before the first Run and after one
+    // that could write none.
+    CString m_strLogPath;
 
 private:
     // Acts on the command line once the window is made.
@@ -152,6 +167,16 @@ private:
     BOOL ShowRunNotice(const RunSummary& summary);
     // Takes the notice down, then quits when the Run was to quit.
     void EndRunNotice();
+    // Ends the program at its start, after the box that said why, with
+    // kExitWrongStart and its window hidden.
+    void EndAtStart();
+    // The first entry that did not start and why, as the balloon and the
+    // notice show them.
+    static CString FirstFailedText(const RunSummary& summary);
+
+    // Alt+R during a Run presses the button, which then reads "S&top", as
+    // Alt+T does; TRUE when the key was taken so.
+    BOOL PressStopForRunKey(const MSG* pMsg);
 
     // The Run's reports, turned into posted messages (on the worker's thread).
     void PostRunEvent(UINT nRunId, const RunEvent& event);
@@ -166,6 +191,7 @@ private:
     void ShowFailedStarts(const RunSummary& summary);
     void HideBalloon();
 
+    BOOL m_bEndsAtStart = FALSE; // see EndsAtStart
     UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
     int m_nRunCount = 0; // the entries of the Run under way
     // The entry being started, from 1, and whether a message about it waits.

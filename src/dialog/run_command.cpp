@@ -2,9 +2,11 @@
 // the focus, on a thread of its own, and records each start in the launch
 // log. While it runs the Run button is Stop and the caption shows how far
 // the Run has come.
+#include "app/settings.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
 #include "framework/cexception.h"
+#include "framework/cfile.h"
 #include "framework/cwinapp.h"
 #include "launcher/launch_log.h"
 #include "resource.h"
@@ -12,27 +14,22 @@
 #include <memory>
 #include <vector>
 
-// A press of Run during a Run stops it. A log that cannot be created is
-// reported and nothing is started.
+// A press of Run during a Run stops it. A log that cannot be created in any
+// of its places is reported and nothing is started; a Run that /run asked
+// for starts all the same, without a log, as nobody is there to read a box.
 void CLauncherDlg::OnRun() {
     if (IsRunning()) {
         StopRun();
         return;
     }
-    CWinApp* pApp = AfxGetApp();
-    CString strLogPath = LaunchLogPath(pApp != nullptr ? pApp->m_pszAppName : nullptr);
-    std::unique_ptr<CLaunchLog> pLog;
-    try {
-        pLog = std::make_unique<CLaunchLog>(strLogPath);
-    } catch (const CFileException&) {
-        ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strLogPath);
-        if (m_bUnattendedRunDue) {
-            // The Run that /run asked for started nothing; it does not quit.
-            m_bUnattendedRunDue = FALSE;
-            m_nExitCode = kExitSomeFailed;
-        }
+    const std::vector<CString> places = LaunchLogPlaces();
+    CString strLogPath;
+    std::unique_ptr<CLaunchLog> pLog = CreateLaunchLog(places, strLogPath);
+    if (pLog == nullptr && !m_bUnattendedRunDue) {
+        ErrorBox(MB_ICONHAND, IDS_NOTOPENED, places.front());
         return;
     }
+    m_strLogPath = strLogPath;
 
     HideBalloon();
     // The Run works from a copy of the entries as they stand.
@@ -53,8 +50,42 @@ void CLauncherDlg::OnRun() {
     ShowRunning(TRUE);
 }
 
+std::vector<CString> CLauncherDlg::LaunchLogPlaces() {
+    CWinApp* pApp = AfxGetApp();
+    std::vector<CString> places = {LaunchLogPath(pApp != nullptr ? pApp->m_pszAppName : nullptr)};
+    CString strUserFolder = UserSettingsFolder();
+    if (!strUserFolder.IsEmpty()) {
+        places.push_back(strUserFolder + "\\" + LoadResourceString(IDS_LOGFILE));
+    }
+    return places;
+}
+
+CString CLauncherDlg::LaunchLogToShow() const {
+    if (!m_strLogPath.IsEmpty() && CFile::IsExistingFile(m_strLogPath)) {
+        return m_strLogPath;
+    }
+    for (const CString& strPlace : LaunchLogPlaces()) {
+        if (CFile::IsExistingFile(strPlace)) {
+            return strPlace;
+        }
+    }
+    return CString();
+}
+
 BOOL CLauncherDlg::IsRunning() const {
     return m_pRun != nullptr && m_pRun->IsRunning();
+}
+
+BOOL CLauncherDlg::PressStopForRunKey(const MSG* pMsg) {
+    // Alt+R, the key that started the Run, whose button now reads "S&top".
+    const BOOL bAltDown = (pMsg->lParam & (1L << 29)) != 0;
+    if (pMsg->message != WM_SYSKEYDOWN || pMsg->wParam != 'R' || !bAltDown || !IsRunning() ||
+        (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))) {
+        return FALSE;
+    }
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                reinterpret_cast<LPARAM>(GetDlgItem(IDOK).m_hWnd));
+    return TRUE;
 }
 
 void CLauncherDlg::StopRun() {

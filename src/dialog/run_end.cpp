@@ -2,8 +2,6 @@
 // notification area when entries of it did not start, and the quit.
 #include "dialog/launcher_dlg.h"
 #include "framework/cfile.h"
-#include "framework/cwinapp.h"
-#include "launcher/launch_log.h"
 #include "resource.h"
 
 namespace {
@@ -14,7 +12,8 @@ const UINT kNoticeMs = 15000;
 } // namespace
 
 // Only a Run that went to its end quits; one that failed writing its log
-// ended early and counts as one whose entries did not all start.
+// ended early and counts as one whose entries did not all start, and so does
+// one that could make no log at all.
 void CLauncherDlg::AfterRun(const RunSummary& summary) {
     BOOL bUnattendedRun = m_bUnattendedRunDue;
     m_bUnattendedRunDue = FALSE;
@@ -22,7 +21,9 @@ void CLauncherDlg::AfterRun(const RunSummary& summary) {
     if (bUnattendedRun) {
         if (bStopped) {
             m_nExitCode = kExitStopped;
-        } else if (summary.outcome == RunOutcome::Failed || summary.nFailed > 0) {
+        } else if (summary.outcome == RunOutcome::Failed || summary.nFailed > 0 ||
+                   m_strLogPath.IsEmpty()) {
+            // Entries did not start, or the Run could write no log.
             m_nExitCode = kExitSomeFailed;
         } else {
             m_nExitCode = kExitAllStarted;
@@ -43,9 +44,11 @@ void CLauncherDlg::AfterRun(const RunSummary& summary) {
 }
 
 BOOL CLauncherDlg::ShowRunNotice(const RunSummary& summary) {
-    CString strText = FormatText(
-        LoadResourceString(IDS_RUNNOTICE), static_cast<unsigned>(summary.nFailed),
-        static_cast<unsigned>(summary.nCount), CFile::FilePart(m_strFileName).GetString());
+    CString strText =
+        FormatText(LoadResourceString(IDS_RUNNOTICE), static_cast<unsigned>(summary.nFailed),
+                   static_cast<unsigned>(summary.nCount),
+                   CFile::FilePart(m_strFileName).GetString()) +
+        "\n" + FirstFailedText(summary);
     HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
     HICON hIcon = static_cast<HICON>(::LoadImageA(hInstance, "ApplIcon", IMAGE_ICON,
                                                   ::GetSystemMetrics(SM_CXSMICON),
@@ -66,7 +69,10 @@ LRESULT CLauncherDlg::OnRunNotice(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(lParam)) {
     case NIN_BALLOONUSERCLICK:
     case WM_LBUTTONUP:
-        OpenLaunchLog(LaunchLogPath(AfxGetApp() != nullptr ? AfxGetApp()->m_pszAppName : nullptr));
+        // The log this Run wrote, when it could write one.
+        if (!m_strLogPath.IsEmpty()) {
+            OpenLaunchLog(m_strLogPath);
+        }
         EndRunNotice();
         break;
     case NIN_BALLOONTIMEOUT:

@@ -65,6 +65,10 @@ POINT BalloonPoint(const CListBox& list, int nIndex) {
 
 } // namespace
 
+CString CLauncherDlg::FirstFailedText(const RunSummary& summary) {
+    return ShownEntry(summary.strFirstFailed) + "\n" + StartErrorText(summary.nFirstFailedValue);
+}
+
 void CLauncherDlg::ShowFailedStarts(const RunSummary& summary) {
     CListBox list = ProgramList();
     int nPlace = PlaceOfEntry(list, summary.nFirstFailed, summary.strFirstFailed);
@@ -73,7 +77,7 @@ void CLauncherDlg::ShowFailedStarts(const RunSummary& summary) {
     }
     CString strText =
         FormatText(LoadResourceString(IDS_NOTSTARTED), summary.nFailed, summary.nCount) + "\n" +
-        ShownEntry(summary.strFirstFailed) + "\n" + StartErrorText(summary.nFirstFailedValue);
+        FirstFailedText(summary);
     if (m_balloon.Show(*this, strText, BalloonPoint(list, nPlace))) {
         ::SetTimer(m_hWnd, IDT_BALLOON, kBalloonMilliseconds, nullptr);
     }
@@ -110,6 +114,9 @@ BOOL CLauncherDlg::PreTranslateMessage(MSG* pMsg) {
         default:
             break;
         }
+    }
+    if (PressStopForRunKey(pMsg)) {
+        return TRUE;
     }
     return CDialog::PreTranslateMessage(pMsg);
 }

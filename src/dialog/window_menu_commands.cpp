@@ -108,11 +108,12 @@ UINT CLauncherDlg::OpenLaunchLog(const CString& strLogPath) {
     return nValue;
 }
 
-// Opens the log as a document, or says why it cannot.
+// Opens the log the last Run of this copy wrote (before any Run, the one
+// found in the log's places) as a document, or says why it cannot.
 void CLauncherDlg::OnShowLaunchLog() {
-    CString strLogPath = LaunchLogPath(AppPath());
-    if (!CFile::IsExistingFile(strLogPath)) {
-        ErrorBox(MB_ICONINFORMATION, IDS_NOLAUNCHLOG, strLogPath);
+    CString strLogPath = LaunchLogToShow();
+    if (strLogPath.IsEmpty()) {
+        ErrorBox(MB_ICONINFORMATION, IDS_NOLAUNCHLOG, LaunchLogPath(AppPath()));
         return;
     }
     UINT nValue = OpenLaunchLog(strLogPath);

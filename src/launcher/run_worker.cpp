@@ -21,7 +21,7 @@ CRunWorker::~CRunWorker() {
 BOOL CRunWorker::Start(std::vector<CString> entries, std::unique_ptr<CLaunchLog> pLog,
                        RunCallback callback, const RunOptions& options,
                        const LaunchServices& services) {
-    if (m_hThread != nullptr || pLog == nullptr) {
+    if (m_hThread != nullptr) {
         return FALSE;
     }
     m_entries = std::move(entries);
@@ -69,8 +69,17 @@ void CRunWorker::RunEntries() {
         // The shell's handlers for some types are COM objects.
         platform::CComApartment apartment;
         outcome = StartEntries();
+        if (m_pLog != nullptr) {
+            if (outcome == RunOutcome::Stopped) {
+                m_pLog->WriteStopped(m_summary.nTried, m_summary.nCount);
+            }
+            m_pLog->Close();
+        }
     } catch (...) {
-        outcome = RunOutcome::Failed;
+        // A stopped Run stays stopped, also when its last block failed.
+        if (outcome != RunOutcome::Stopped) {
+            outcome = RunOutcome::Failed;
+        }
     }
     try {
         // A log whose write failed is closed as it stands.
@@ -84,12 +93,12 @@ void CRunWorker::RunEntries() {
     }
 }
 
-// Starts the entries in order, a block in the log after each start; a failed
-// write ends the Run at that block (the exception leaves). The options add
-// their steps: a delay before the first start, once; an entry whose program
-// ran before the Run is left out with a block of its own, and between two
-// starts the Run waits until the one before is ready, then pauses; a stop
-// ends any wait at once.
+// Starts the entries in order, a block in the log (when there is one) after
+// each start; a failed write ends the Run at that block (the exception
+// leaves). The options add their steps: a delay before the first start,
+// once; an entry whose program ran before the Run is left out with a block of
+// its own, and between two starts the Run waits until the one before is
+// ready, then pauses; a stop ends any wait at once.
 RunOutcome CRunWorker::StartEntries() {
     const int nCount = m_summary.nCount;
     CRunSteps steps(m_options, m_hStop);
@@ -105,7 +114,9 @@ RunOutcome CRunWorker::StartEntries() {
             Report(RunEvent::Kind::Starting, i);
             m_summary.nTried = i + 1;
             ++m_summary.nSkipped;
-            m_pLog->WriteSkipped(strEntry);
+            if (m_pLog != nullptr) {
+                m_pLog->WriteSkipped(strEntry);
+            }
             Report(RunEvent::Kind::Skipped, i);
             continue;
         }
@@ -125,10 +136,11 @@ RunOutcome CRunWorker::StartEntries() {
                 m_summary.strFirstFailed = strEntry;
             }
         }
-        m_pLog->WriteBlock(result.strStarted, result.nValue);
+        if (m_pLog != nullptr) {
+            m_pLog->WriteBlock(result.strStarted, result.nValue);
+        }
         Report(RunEvent::Kind::Started, i, result.nValue);
     }
-    m_pLog->Close();
     // A stop asked during the last start still counts: a stopped Run never
     // goes on to what follows a Run.
     return StopAsked() ? RunOutcome::Stopped : RunOutcome::Completed;

@@ -61,8 +61,9 @@ public:
     CRunWorker& operator=(const CRunWorker&) = delete;
 
     // Starts a Run of these entries into the open log on a new thread and
-    // returns at once. FALSE, with nothing started, while an earlier Run has
-    // not been waited for or when no thread can be made.
+    // returns at once; without a log (none could be made) the Run writes
+    // nothing. FALSE, with nothing started, while an earlier Run has not
+    // been waited for or when no thread can be made.
     BOOL Start(std::vector<CString> entries, std::unique_ptr<CLaunchLog> pLog, RunCallback callback,
                const RunOptions& options = {},
                const LaunchServices& services = SystemLaunchServices());

@@ -4,6 +4,7 @@
 // always.
 #include "e2e/launch_fixture.h"
 #include "resource.h"
+#include "support/key_input.h"
 #include "support/process_driver.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
@@ -39,17 +40,28 @@ protected:
         return false;
     }
 
-    // The number of whole blocks the log holds, once it is checked to be
-    // exactly the blocks of the first entries, in order, each whole.
+    // The number of whole blocks the log of a stopped Run holds, once it is
+    // checked to be exactly the blocks of the first entries, in order, each
+    // whole, and then the block that says how far the Run came.
     size_t CheckLogIsAPrefix(const std::vector<std::string>& entries) const {
         const std::string log = ReadExistingFile(LogPath());
+        const size_t stopped = log.rfind("Stopped : ");
+        EXPECT_NE(stopped, std::string::npos) << "the log does not say the Run was stopped";
+        const std::string starts =
+            log.substr(0, stopped == std::string::npos ? log.size() : stopped);
         std::string expected;
         size_t blocks = 0;
-        while (blocks < entries.size() && expected.size() < log.size()) {
+        while (blocks < entries.size() && expected.size() < starts.size()) {
             expected += Block(entries[blocks++], 33);
         }
-        EXPECT_EQ(log, expected) << "the log is not whole blocks of the list's first entries";
+        EXPECT_EQ(log, expected + StoppedBlock(blocks, entries.size()))
+            << "the log is not whole blocks of the list's first entries and the Stopped block";
         return blocks;
+    }
+
+    static std::string StoppedBlock(size_t tried, size_t count) {
+        return "Stopped : " + std::to_string(tried) + " of " + std::to_string(count) +
+               " entries\r\n\r\n";
     }
 
     // After a stop: the programs started are exactly the logged ones, and no
@@ -61,6 +73,12 @@ protected:
         for (size_t i = 0; i < logged; ++i) {
             EXPECT_EQ(starts[i].commandLine, entries[i]) << i;
         }
+    }
+
+    // Puts the focus on the list, where Enter presses Run.
+    void SetFocusOnList() const {
+        SendMessageA(m_program.Window(), WM_NEXTDLGCTL,
+                     reinterpret_cast<WPARAM>(m_program.Control(IDC_PROGRAMS)), TRUE);
     }
 
     std::string Caption() const { return WindowText(m_program.Window()); }
@@ -91,7 +109,7 @@ TEST_F(LongRun, TheDialogAnswersEveryProbeAndShowsTheProgressUntilTheEnd) {
                 caption.compare(caption.size() - 7, 7, " of 300") == 0) {
                 progressSeen = true;
             }
-            stopSeen = stopSeen || RunButton() == "&Stop";
+            stopSeen = stopSeen || RunButton() == "S&top";
         }
         ++probes;
         Sleep(100);
@@ -100,7 +118,7 @@ TEST_F(LongRun, TheDialogAnswersEveryProbeAndShowsTheProgressUntilTheEnd) {
     EXPECT_GT(probes, 10) << "the Run was over too soon to be probed";
     EXPECT_EQ(unanswered, 0) << "of " << probes << " probes";
     EXPECT_TRUE(progressSeen) << "the caption never showed \"starting N of 300\"";
-    EXPECT_TRUE(stopSeen) << "the Run button never read \"&Stop\"";
+    EXPECT_TRUE(stopSeen) << "the Run button never read \"S&top\"";
     RecordProperty("longest_probe_ms", static_cast<int>(longest));
 
     EXPECT_EQ(ReadExistingFile(LogPath()), LogOfStarts(entries));
@@ -131,6 +149,48 @@ TEST_F(LongRun, StopEndsTheRunAfterTheStartUnderWayAndANewRunWorks) {
     EXPECT_EQ(ReadExistingFile(LogPath()), LogOfStarts(entries));
     EXPECT_EQ(WaitForStarts(entries.size()).size(), entries.size());
     QuitCleanly();
+}
+
+// During a Run its button reads "S&top": Alt+S stays Save as, which opens
+// while the Run goes on; Alt+R (the key that started the Run), Alt+T and
+// Enter on the list stop it, and the log ends with the Stopped block.
+TEST_F(LongRun, TheRunKeysStopARunAndAltSStaysSaveAs) {
+    const struct {
+        const char* name;
+        WORD key;
+        unsigned modifiers;
+    } keys[] = {{"Alt+R", 'R', kAlt}, {"Alt+T", 'T', kAlt}, {"Enter on the list", VK_RETURN, 0}};
+    const std::vector<std::string> entries = Entries(300);
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        DeletePath(m_recorderLog);
+        StartWith(entries);
+        SetFocusOnList();
+        ASSERT_TRUE(m_program.PressKey('R', kAlt));
+        ASSERT_TRUE(WaitForStartCount(5));
+        EXPECT_EQ(RunButton(), "S&top");
+
+        ASSERT_TRUE(m_program.PressKey('S', kAlt));
+        HWND saveAs = m_program.WaitForBox();
+        ASSERT_NE(saveAs, nullptr) << "Alt+S did not open Save as";
+        // The file dialog, with its name field.
+        EXPECT_NE(GetDlgItem(saveAs, 0x47C), nullptr) << WindowText(saveAs);
+        const size_t before = ReadRecorderLog(m_recorderLog).size();
+        EXPECT_TRUE(WaitForStartCount(before + 5)) << "the Run stood still under Save as";
+        m_program.AnswerBox(saveAs, IDCANCEL);
+        ASSERT_TRUE(WaitUntilPainted(m_program.Window(), 5000));
+        ASSERT_NE(RunButton(), "&Run") << "the Run was over before the key";
+
+        SetFocusOnList();
+        ASSERT_TRUE(m_program.PressKey(key.key, key.modifiers));
+        ASSERT_TRUE(WaitForRunEnd(5000)) << "the key did not stop the Run";
+        EXPECT_EQ(RunButton(), "&Run");
+        EXPECT_TRUE(m_program.Running());
+        const size_t logged = CheckLogIsAPrefix(entries);
+        EXPECT_LT(logged, entries.size()) << "the Run was not stopped";
+        CheckStartsAreTheLoggedOnes(entries, logged);
+        QuitCleanly();
+    }
 }
 
 TEST_F(LongRun, QuitDuringARunStopsItAndEndsTheProgram) {

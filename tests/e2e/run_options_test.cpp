@@ -36,14 +36,14 @@ struct BalloonSearch {
 BOOL CALLBACK FindBalloon(HWND window, LPARAM lParam) {
     auto* search = reinterpret_cast<BalloonSearch*>(lParam);
     if (IsWindowVisible(window) && ClassName(window) == "tooltips_class32" &&
-        WindowText(window) == search->text) {
+        WindowText(window).rfind(search->text, 0) == 0) {
         search->found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-// The notification's balloon with this text, as the system shows it beside
+// The notification's balloon whose text begins so, as the system shows it beside
 // the notification area, once it is up; null when none comes in the time.
 HWND WaitForBalloon(const std::string& text, DWORD timeoutMs) {
     BalloonSearch search{text};
@@ -113,25 +113,25 @@ protected:
     }
 };
 
-TEST_F(RunOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndStartsNothing) {
+// A wrong command line: its box says what is wrong and lists the options;
+// once it is answered the program ends with 2, with no window ever shown.
+TEST_F(RunOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndEndsWith2) {
     const std::string list = WriteList({RecorderEntry("never")});
     struct Row {
         std::string arguments;
         std::string wrong;
-        bool bQuit;
     };
     const Row kRows[] = {
+        {"/bogus", "'/bogus' is not an option."},
         {"/run /pause soon \"" + list + "\"",
-         "/pause takes a number of seconds from 0 to 3600, not 'soon'.", false},
+         "/pause takes a number of seconds from 0 to 3600, not 'soon'."},
         {"/run /pause 99999 \"" + list + "\"",
-         "/pause takes a number of seconds from 0 to 3600, not '99999'.", false},
-        {"/run /skiprunnig \"" + list + "\"", "'/skiprunnig' is not an option.", false},
+         "/pause takes a number of seconds from 0 to 3600, not '99999'."},
+        {"/run /skiprunnig \"" + list + "\"", "'/skiprunnig' is not an option."},
         {"/run \"" + list + "\" \"" + list + "\"",
-         "'" + list + "' follows the list file: the options come first, and one list file only.",
-         false},
-        // With /quit the program ends once the box is answered.
+         "'" + list + "' follows the list file: the options come first, and one list file only."},
         {"/quit /run /waitready 9999 \"" + list + "\"",
-         "/waitready takes a number of seconds from 0 to 3600, not '9999'.", true},
+         "/waitready takes a number of seconds from 0 to 3600, not '9999'."},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.arguments);
@@ -150,17 +150,12 @@ TEST_F(RunOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndStartsNothi
              {"/skiprunning", "/pause SECONDS", "/waitready [SECONDS]", "/quit", "/quiet"}) {
             EXPECT_NE(text.find(pszOption), std::string::npos) << pszOption;
         }
+        EXPECT_EQ(FindProcessWindow(m_program.ProcessId(), "Quenzar!"), nullptr)
+            << "the main window came up under the box";
         m_program.AnswerBox(box, IDOK);
-        if (row.bQuit) {
-            DWORD exitCode = 0;
-            ASSERT_TRUE(m_program.WaitForExit(exitCode));
-            EXPECT_EQ(exitCode, 2u);
-        } else {
-            ASSERT_NE(m_program.WaitForWindow(), nullptr);
-            EXPECT_TRUE(ListBoxEntries(m_program.Control(IDC_PROGRAMS)).empty());
-            Sleep(500); // time for a Run that must not come
-            QuitCleanly(2);
-        }
+        DWORD exitCode = 0;
+        ASSERT_TRUE(m_program.WaitForExit(exitCode, 10000)) << "the program waits after the box";
+        EXPECT_EQ(exitCode, 2u);
         EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty()) << "something started";
         EXPECT_FALSE(FileExists(LogPath())) << "a Run happened";
         EXPECT_EQ(StoredSetting(), "0");
@@ -198,21 +193,19 @@ TEST_F(RunOptions, TheExitCodeTellsAParentHowTheRunWent) {
     EXPECT_EQ(ReadRecorderLog(m_recorderLog).size(), 1u);
     QuitCleanly(3);
 
-    // A launch log that cannot be made: its box, nothing starts, no quit, 1.
+    // A launch log that no place takes: no box, every entry starts, 1.
     DeletePath(m_recorderLog);
     WriteTestFile(LogPath(), "kept");
     ASSERT_TRUE(SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_READONLY));
-    ASSERT_TRUE(m_program.Start(m_app, "/run /quit \"" + good + "\""));
-    box = m_program.WaitForBox(30000);
-    ASSERT_NE(box, nullptr);
-    m_program.AnswerBox(box, IDOK);
-    ASSERT_NE(m_program.WaitForWindow(), nullptr);
-    Sleep(500);
-    EXPECT_TRUE(m_program.Running()) << "the program quit";
-    QuitCleanly(1);
+    {
+        TempDir appData;
+        WriteTestFile(appData.File("Quenzar"), "not a folder");
+        ScopedAppDataVariable appDataVariable(appData.Path().c_str());
+        EXPECT_EQ(ExitCodeOf("/run /quit \"" + good + "\""), 1u);
+    }
     SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(ReadExistingFile(LogPath()), "kept");
-    EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty());
+    EXPECT_EQ(WaitForStarts(2).size(), 2u);
 
     // Without /run the program ends with 0, whatever its Runs did.
     ASSERT_TRUE(m_program.Start(m_app, "/quiet \"" + bad + "\""));
@@ -378,7 +371,9 @@ TEST_F(RunOptions, AnUnattendedRunWithFailedStartsLeavesANoticeThatOpensTheLog) 
     const std::vector<std::string> entries = {RecorderEntry("n1"), m_dir.File("missing.exe"),
                                               RecorderEntry("n2")};
     const std::string list = WriteList(entries, m_dir.File("work.qzr"));
-    const std::string kNotice = "1 of 3 entries of work.qzr did not start";
+    // The notice names the first entry that did not start; why follows.
+    const std::string kNotice =
+        "1 of 3 entries of work.qzr did not start\n" + m_dir.File("missing.exe") + "\n";
     const std::string notepad = m_appDir + "\\notepad.exe";
 
     // With /quit: the notice stays up, the program with it; a click on its

@@ -81,28 +81,31 @@ TEST_F(RunSwitch, WithTheCheckBoxClearTheProgramRunsAndStaysOpenWithTheList) {
     QuitCleanly();
 }
 
-TEST_F(RunSwitch, AListThatDoesNotLoadIsReportedAndNothingRuns) {
+// A list that does not load, named as a user types it (a path with blanks
+// unquoted) or otherwise: its box, then the program ends with 2 and leaves
+// no window, so a script never waits on one.
+TEST_F(RunSwitch, AListThatDoesNotLoadIsReportedAndTheStartEndsWith2) {
     const std::string kEarlierLog =
         "Launching : earlier, Return value is : 33 (OK if above 32)\r\n\r\n";
-    const std::string kNames[] = {m_dir.File("gone.qzr"), m_dir.Path(), "NUL"};
+    const std::string kNames[] = {m_dir.File("My Lists\\missing list.qzr"), m_dir.File("gone.qzr"),
+                                  m_dir.Path(), "NUL"};
     for (const std::string& name : kNames) {
         SCOPED_TRACE(name);
-        StoreQuitAfterRun("1");
+        StoreQuitAfterRun("0");
         WriteTestFile(LogPath(), kEarlierLog);
         ASSERT_TRUE(m_program.Start(m_app, "/run " + name));
         HWND box = m_program.WaitForBox(30000);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(WindowText(GetDlgItem(box, 0xFFFF)), "An error was reported, the file '" + name +
                                                            "' was not opened, please try again.");
+        EXPECT_EQ(FindProcessWindow(m_program.ProcessId(), "Quenzar!"), nullptr)
+            << "the main window came up under the box";
         m_program.AnswerBox(box, IDOK);
-        ASSERT_NE(m_program.WaitForWindow(), nullptr);
-        Sleep(500); // time for a Run that must not come
-        EXPECT_TRUE(m_program.Running()) << "the program quit";
-        EXPECT_TRUE(ListBoxEntries(m_program.Control(IDC_PROGRAMS)).empty());
+        DWORD exitCode = 0;
+        ASSERT_TRUE(m_program.WaitForExit(exitCode, 10000)) << "the program waits after the box";
+        EXPECT_EQ(exitCode, 2u);
         EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty());
         EXPECT_EQ(ReadExistingFile(LogPath()), kEarlierLog);
-        // A script learns that the list did not load.
-        QuitCleanly(2);
     }
 }
 

@@ -216,30 +216,6 @@ TEST_F(Run, LogIsBesideTheProgramWhateverTheCurrentDirectoryAndOnlyTheLastRunIsK
     QuitCleanly();
 }
 
-TEST_F(Run, ReadOnlyLogIsReportedAndNothingStartsNorQuits) {
-    WriteTestFile(LogPath(), "earlier");
-    ASSERT_TRUE(SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_READONLY));
-    WritePrivateProfileStringA("PARAMETRES", "Quit_after_Running", "1", SettingsFilePath().c_str());
-    StartWith({RecorderEntry("never")});
-    m_program.PressButton(IDOK);
-    HWND box = m_program.WaitForBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(WindowText(box), m_app);
-    std::string text = kBoxText;
-    text.replace(text.find("%s"), 2, LogPath());
-    EXPECT_EQ(WindowText(GetDlgItem(box, 0xFFFF)), text);
-    m_program.AnswerBox(box, IDOK);
-    ASSERT_TRUE(WaitUntilPainted(m_program.Window(), 5000));
-    Sleep(300);
-    EXPECT_TRUE(m_program.Running()) << "the quit was applied";
-    EXPECT_TRUE(ReadRecorderLog(m_recorderLog).empty());
-    SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(ReadExistingFile(LogPath()), "earlier");
-    m_program.Close();
-    DWORD exitCode = 1;
-    EXPECT_TRUE(m_program.WaitForExit(exitCode));
-}
-
 TEST_F(Run, QuitAfterRunEndsTheProgramAfterTheLastStart) {
     struct Case {
         const char* name;

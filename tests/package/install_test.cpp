@@ -142,5 +142,24 @@ TEST_F(SilentInstall, SilentInstallThenUninstallLeavesOnlyTheUsersFiles) {
     }
 }
 
+// A script that uninstalls, then installs again, waits for the uninstaller
+// alone: when it returns, the removal is done, for the command a user types
+// and for the quiet command the installed-programs entry offers.
+TEST_F(SilentInstall, TheUninstallerReturnsOnlyWhenTheRemovalIsDone) {
+    for (const bool bRegistered : {false, true}) {
+        SCOPED_TRACE(bRegistered ? "QuietUninstallString" : "uninstall.exe /S");
+        const std::string folder = Install(UnusualFolder(m_dir.Path()));
+        ExpectInstalledIn(folder);
+        RunOnce(folder);
+        const std::string command =
+            bRegistered ? RegString(HKEY_CURRENT_USER, kUninstallKey, "QuietUninstallString")
+                        : "\"" + folder + "\\uninstall.exe\" /S";
+        DWORD exitCode = STILL_ACTIVE;
+        ASSERT_TRUE(StartCommandLine(command, 60000, &exitCode)) << command;
+        EXPECT_EQ(0u, exitCode) << "not ended, or failed";
+        ExpectNothingLeftOf(folder);
+    }
+}
+
 } // namespace
 } // namespace testing_support

@@ -31,7 +31,8 @@ std::string StagedFile(const std::string& name) {
 }
 
 std::vector<std::string> InstalledFileNames() {
-    return {"QNZAR_10.HLP", "Quenzar_Help.html", "README.txt", "quenzar.exe", "uninstall.exe"};
+    return {"QNZAR_10.HLP", "Quenzar_Help.html", "README.txt",
+            "quenzar.exe",  "uninstall.exe",     "uninstall-core.exe"};
 }
 
 std::string DefaultInstallFolder() {

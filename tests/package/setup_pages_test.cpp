@@ -18,8 +18,8 @@ TEST_F(SetupPages, ShowNoLineAboutTheInstallerTool) {
         std::string program;
         std::string arguments;
     } cases[] = {{"setup", SetupPath(), ""},
-                 // Run in place rather than from a copy in the temporary folder.
-                 {"uninstaller", folder + "\\uninstall.exe", "_?=" + folder}};
+                 // The uninstaller proper, which uninstall.exe runs in place.
+                 {"uninstaller", folder + "\\uninstall-core.exe", "_?=" + folder}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ProcessDriver setup;

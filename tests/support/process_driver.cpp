@@ -54,7 +54,7 @@ void StartAndQuit(const std::string& programPath) {
     EXPECT_EQ(0u, exitCode);
 }
 
-bool StartCommandLine(const std::string& commandLine, DWORD waitMs) {
+bool StartCommandLine(const std::string& commandLine, DWORD waitMs, DWORD* pExitCode) {
     std::vector<char> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back('\0');
     STARTUPINFOA startup{};
@@ -66,6 +66,9 @@ bool StartCommandLine(const std::string& commandLine, DWORD waitMs) {
     }
     if (waitMs != 0) {
         WaitForSingleObject(info.hProcess, waitMs);
+    }
+    if (pExitCode != nullptr && !GetExitCodeProcess(info.hProcess, pExitCode)) {
+        *pExitCode = STILL_ACTIVE;
     }
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);

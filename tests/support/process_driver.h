@@ -78,9 +78,10 @@ private:
 void StartAndQuit(const std::string& programPath);
 
 // Starts a command line (the program looked for as the system looks for it)
-// and, when waitMs is not 0, waits up to that long for it to end. False when
-// it cannot start.
-bool StartCommandLine(const std::string& commandLine, DWORD waitMs = 0);
+// and, when waitMs is not 0, waits up to that long for that process alone to
+// end, as "start /wait" does; pExitCode, when given, gets its exit code
+// (STILL_ACTIVE when it has not ended). False when it cannot start.
+bool StartCommandLine(const std::string& commandLine, DWORD waitMs = 0, DWORD* pExitCode = nullptr);
 
 // A visible top-level window of the process with this caption, or null.
 HWND FindProcessWindow(DWORD processId, const std::string& caption);

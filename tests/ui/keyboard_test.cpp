@@ -162,6 +162,81 @@ TEST_F(Keyboard, KeysSendTheCommandsOfTheirButtons) {
     }
 }
 
+// The Delete key on the list does what the Delete button does: the
+// selected entry goes, after the save prompt while the list is changed; with
+// Ctrl the whole list goes and is named "New.qzr"; with nothing selected it
+// says so. Elsewhere in the dialog the key deletes nothing.
+TEST_F(Keyboard, TheDeleteKeyOnTheListDoesWhatTheDeleteButtonDoes) {
+    CLauncherDlg& dlg = *static_cast<CLauncherDlg*>(TestApp().m_pMainWnd);
+    const char kName[] = "C:\\lists\\work.qzr";
+    struct Row {
+        const char* pszName;
+        int nFocus;
+        unsigned modifiers;
+        int modified;
+        int selection;
+        bool prompt;  // the save prompt comes (answered No)
+        bool noneBox; // "Delete... What?" comes
+        DialogState after;
+    };
+    const Row kRows[] = {
+        {"unchanged, selected",
+         IDC_PROGRAMS,
+         kNoModifier,
+         0,
+         1,
+         false,
+         false,
+         {{"a", "c"}, kName, 1}},
+        {"changed, selected: asks first",
+         IDC_PROGRAMS,
+         kNoModifier,
+         1,
+         0,
+         true,
+         false,
+         {{"b", "c"}, kName, 1}},
+        {"nothing selected",
+         IDC_PROGRAMS,
+         kNoModifier,
+         0,
+         -1,
+         false,
+         true,
+         {{"a", "b", "c"}, kName, 0}},
+        {"Ctrl clears the list", IDC_PROGRAMS, kControl, 0, 1, false, false, {{}, "New.qzr", 0}},
+        {"Ctrl on a changed list asks first",
+         IDC_PROGRAMS,
+         kControl,
+         1,
+         -1,
+         true,
+         false,
+         {{}, "New.qzr", 1}},
+        {"on the Run button", IDOK, kNoModifier, 0, 1, false, false, {{"a", "b", "c"}, kName, 0}},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        SetList(dlg, {"a", "b", "c"}, row.modified);
+        dlg.m_strFileName = kName;
+        dlg.ProgramList().SetCurSel(row.selection);
+        FocusOn(row.nFocus);
+        if (row.prompt) {
+            m_responder.ExpectMessageBox("The file was changed, would you like to save it?",
+                                         std::string(kName), MB_YESNOCANCEL | MB_ICONEXCLAMATION,
+                                         Answer::No);
+        }
+        if (row.noneBox) {
+            m_responder.ExpectMessageBox("You must first select a program name to delete...",
+                                         std::string("Delete... What?"), MB_OK | MB_ICONQUESTION,
+                                         Answer::Ok);
+        }
+        PressKey(VK_DELETE, row.modifiers);
+        EXPECT_TRUE(m_responder.Done());
+        EXPECT_EQ(DialogState(dlg), row.after);
+    }
+}
+
 // Enter presses the push button that has the focus, whether the focus came
 // by Tab or by a click; on the list and on the check box it runs again.
 TEST_F(Keyboard, EnterPressesTheFocusedPushButtonReachedByTabOrByAClick) {

@@ -54,7 +54,12 @@ TEST_F(RunCommand, EmptyListGivesAnEmptyLogAndQuitsWhenAsked) {
     EXPECT_TRUE(m_responder.Done());
 }
 
+// Neither the program's folder (a read-only log) nor the user's own folder
+// (a file where it would be) takes the log.
 TEST_F(RunCommand, LogThatCannotBeCreatedGivesTheErrorBoxAndNoQuit) {
+    TempDir appData;
+    WriteTestFile(appData.File("Quenzar"), "not a folder");
+    ScopedAppDataVariable appDataVariable(appData.Path().c_str());
     CLauncherDlg& dlg = StartProgram();
     SetList(dlg, {"c:\\never\\started.exe"}, 0);
     SetQuitAfterRun(dlg);

@@ -173,12 +173,16 @@ TEST(CommandLine, AWrongLineLoadsNothingAndItsBoxSaysWhyAndListsTheOptions) {
         {"/quit /run -x a.qzr", "'-x' is not an option.", true},
         {"/ru x.qzr", "'/ru' is not an option.", false},
         {"/runx.qzr", "'/runx.qzr' is not an option.", false},
-        {"/run a.qzr b.qzr",
-         "'b.qzr' follows the list file: the options come first, and one list file only.", false},
         {"/run \"a\" \"b\"",
          "'b' follows the list file: the options come first, and one list file only.", false},
         {"/run a.qzr /quit",
          "'/quit' follows the list file: the options come first, and one list file only.", false},
+        {"/run my list.qzr -quiet",
+         "'-quiet' follows the list file: the options come first, and one list file only.", false},
+        {"/run my list.qzr /soon",
+         "'/soon' follows the list file: the options come first, and one list file only.", false},
+        {"/run my list.qzr \"b.qzr\"",
+         "'b.qzr' follows the list file: the options come first, and one list file only.", false},
         {"/startup /run a.qzr", "/startup cannot be combined with /run.", false},
         {"/quit /nostartup a.qzr", "/nostartup cannot be combined with /quit.", true},
         {"/startup /pause 2 a.qzr", "/startup cannot be combined with /pause.", false},
@@ -211,11 +215,36 @@ TEST(CommandLine, AWrongLineLoadsNothingAndItsBoxSaysWhyAndListsTheOptions) {
     }
 }
 
-// A list file whose name begins like an option, and an unquoted path with
-// blanks after the options, are taken whole when they exist.
+// After the options, an unquoted rest of several words is one list path, as
+// a user types it, whether or not the file is there.
+TEST(CommandLine, AnUnquotedRestOfWordsIsOneListPath) {
+    struct Row {
+        const char* pszCmdLine;
+        const char* pszPath;
+        bool bRun;
+    };
+    const Row kRows[] = {
+        {"/run C:\\My Lists\\missing.qzr", "C:\\My Lists\\missing.qzr", true},
+        {"/quit /run  C:\\My  Lists\\two  blanks.qzr  ", "C:\\My  Lists\\two  blanks.qzr", true},
+        {"/skiprunning a.qzr b.qzr", "a.qzr b.qzr", false},
+        {"-run my -notes.qzr", "my -notes.qzr", true},
+        {"/run C:\\lists\\a b/c.qzr", "C:\\lists\\a b/c.qzr", true},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszCmdLine);
+        CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
+        ASSERT_FALSE(request.bWrong) << request.strWrong.str();
+        EXPECT_TRUE(request.bLoad);
+        EXPECT_EQ(request.strListPath.str(), row.pszPath);
+        EXPECT_EQ(request.bRun != FALSE, row.bRun);
+    }
+}
+
+// A list file whose name begins like an option, and an unquoted path whose
+// words read as options, are taken whole when they exist.
 TEST(CommandLine, AnExistingFileIsTakenWholeWhereItCouldBeReadAsWords) {
     TempDir dir;
-    const std::string spaced = dir.File("my work list.qzr");
+    const std::string spaced = dir.File("my work -quit list.qzr");
     WriteTestFile(spaced, "");
     const std::string dashed = "-notes" + std::to_string(GetCurrentProcessId()) + ".qzr";
     WriteTestFile(dashed, "");
@@ -241,7 +270,8 @@ TEST(CommandLine, AnExistingFileIsTakenWholeWhereItCouldBeReadAsWords) {
     // Gone, the same words are an unknown option and two list files.
     EXPECT_TRUE(ParseCommandLine(dashed.c_str()).bWrong);
     DeleteFileA(spaced.c_str());
-    EXPECT_TRUE(ParseCommandLine(("/run " + spaced).c_str()).bWrong);
+    EXPECT_EQ(ParseCommandLine(("/run " + spaced).c_str()).strWrong.str(),
+              "'-quit' follows the list file: the options come first, and one list file only.");
 }
 
 // /delay SECONDS: a wait before the first start, with the value rules of

@@ -1,7 +1,10 @@
 // The launch log's place and blocks, and its file on real disks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/cexception.h"
 #include "launcher/launch_log.h"
@@ -65,6 +68,121 @@ TEST(LaunchLog, IsCreatedAnewAndRefusedWhenReadOnly) {
     EXPECT_THROW(CLaunchLog log(path.c_str()), CFileException);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(ReadExistingFile(path), "kept");
+}
+
+// A log held open for writing, as another running copy's Run holds it.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : m_handle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        EXPECT_NE(m_handle, INVALID_HANDLE_VALUE) << path;
+    }
+    ~HeldFile() { CloseHandle(m_handle); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    HANDLE m_handle;
+};
+
+// Where a Run's log goes: the first place that takes it; beside a log
+// another copy holds, the first free numbered name; a place that cannot take
+// it at all (a read-only log, a folder in the way, a missing drive) passes
+// to the next, whose missing folder is made.
+TEST(CreateLaunchLog, TakesTheFirstPlaceAndTheFirstFreeNameThere) {
+    TempDir dir;
+    const std::string app = dir.File("app");
+    const std::string user = dir.File("user") + "\\Quenzar";
+    CreateDirectoryA(app.c_str(), nullptr);
+    const std::vector<CString> places = {(app + "\\QNZAR_10.LOG").c_str(),
+                                         (user + "\\QNZAR_10.LOG").c_str()};
+    enum Fault { None, Held, HeldTwice, ReadOnly, FolderInTheWay };
+    struct Row {
+        const char* pszLabel;
+        Fault appFault;
+        Fault userFault;
+        std::string expected; // "" for none
+    };
+    const Row kRows[] = {
+        {"nothing in the way", None, None, app + "\\QNZAR_10.LOG"},
+        {"held by another copy", Held, None, app + "\\QNZAR_10-2.LOG"},
+        {"held with its -2", HeldTwice, None, app + "\\QNZAR_10-3.LOG"},
+        {"read-only", ReadOnly, None, user + "\\QNZAR_10.LOG"},
+        {"a folder in the way", FolderInTheWay, None, user + "\\QNZAR_10.LOG"},
+        {"a folder in the way, the user's held", FolderInTheWay, Held, user + "\\QNZAR_10-2.LOG"},
+        {"neither", ReadOnly, FolderInTheWay, ""},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.pszLabel);
+        // The user's application data folder is there; its Quenzar folder
+        // only when the row needs it.
+        DeletePath(app);
+        DeletePath(user);
+        CreateDirectoryA(app.c_str(), nullptr);
+        CreateDirectoryA(dir.File("user").c_str(), nullptr);
+        // A -2 left by an earlier Run is free again: it is taken anew.
+        WriteTestFile(app + "\\QNZAR_10-2.LOG", "an earlier log");
+        std::vector<std::unique_ptr<HeldFile>> held;
+        for (const auto& [fault, folder] : {std::pair{row.appFault, app}, {row.userFault, user}}) {
+            const std::string log = folder + "\\QNZAR_10.LOG";
+            if (fault != None) {
+                CreateDirectoryA(folder.c_str(), nullptr);
+            }
+            if (fault == Held || fault == HeldTwice) {
+                held.push_back(std::make_unique<HeldFile>(log));
+            }
+            if (fault == HeldTwice) {
+                held.push_back(std::make_unique<HeldFile>(folder + "\\QNZAR_10-2.LOG"));
+            }
+            if (fault == ReadOnly) {
+                WriteTestFile(log, "kept");
+                SetFileAttributesA(log.c_str(), FILE_ATTRIBUTE_READONLY);
+            }
+            if (fault == FolderInTheWay) {
+                CreateDirectoryA(log.c_str(), nullptr);
+            }
+        }
+        CString strPath("earlier");
+        std::unique_ptr<CLaunchLog> pLog = CreateLaunchLog(places, strPath);
+        EXPECT_EQ(pLog != nullptr, !row.expected.empty());
+        EXPECT_EQ(strPath.str(), row.expected);
+        if (pLog != nullptr) {
+            pLog->WriteBlock("a.exe", 33);
+            pLog->Close();
+            EXPECT_EQ(ReadExistingFile(row.expected),
+                      "Launching : a.exe, Return value is : 33 (OK if above 32)\r\n\r\n");
+        }
+        pLog.reset();
+        held.clear();
+        for (const std::string& folder : {app, user}) {
+            SetFileAttributesA((folder + "\\QNZAR_10.LOG").c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+        if (row.appFault == ReadOnly) {
+            EXPECT_EQ(ReadExistingFile(app + "\\QNZAR_10.LOG"), "kept");
+        }
+    }
+    // A place on no drive, then the user's folder, made as it is needed.
+    DeletePath(user);
+    CString strPath;
+    const std::vector<CString> unreachable = {
+        "\\\\?\\Volume{00000000-0000-0000-0000-000000000000}\\QNZAR_10.LOG", places[1]};
+    EXPECT_NE(CreateLaunchLog(unreachable, strPath), nullptr);
+    EXPECT_EQ(strPath.str(), user + "\\QNZAR_10.LOG");
+}
+
+TEST(LaunchLog, AStoppedRunEndsWithItsBlock) {
+    TempDir dir;
+    const std::string path = dir.File("QNZAR_10.LOG");
+    {
+        CLaunchLog log(path.c_str());
+        log.WriteBlock("a.exe", 33);
+        log.WriteStopped(1, 300);
+        log.Close();
+    }
+    EXPECT_EQ(ReadExistingFile(path),
+              "Launching : a.exe, Return value is : 33 (OK if above 32)\r\n\r\n"
+              "Stopped : 1 of 300 entries\r\n\r\n");
 }
 
 TEST(LaunchLog, FullDiskFailsAtTheBlockThatDoesNotFit) {

@@ -40,6 +40,8 @@ const StringRow kStrings[] = {
      "An entry cannot hold a line break: the list file keeps one entry on each line."},
     {IDS_LOGSKIPPED, "Skipping : %s, already running\n\n"},
     {IDS_RUNNOTICE, "%u of %u entries of %s did not start"},
+    {IDS_LOGFILENUMBERED, "QNZAR_10-%d.LOG"},
+    {IDS_LOGSTOPPED, "Stopped : %d of %d entries\n\n"},
 };
 
 TEST(StringTable, HoldsEveryTextByteForByte) {

@@ -99,14 +99,15 @@ protected:
     RunWorkerTest() { g_log = &m_starts; }
     ~RunWorkerTest() override { g_log = nullptr; }
 
-    // Starts a Run of the entries into the test's log, reports kept.
-    void Start(const std::vector<std::string>& entries, const RunOptions& options = {}) {
+    // Starts a Run of the entries into the test's log (or none), reports kept.
+    void Start(const std::vector<std::string>& entries, const RunOptions& options = {},
+               bool bWithLog = true) {
         std::vector<CString> copy;
         for (const std::string& entry : entries) {
             copy.emplace_back(entry.c_str());
         }
         ASSERT_TRUE(m_worker.Start(
-            std::move(copy), std::make_unique<CLaunchLog>(m_logPath.c_str()),
+            std::move(copy), bWithLog ? std::make_unique<CLaunchLog>(m_logPath.c_str()) : nullptr,
             [this](const RunEvent& event) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_reports.push_back(Describe(event));
@@ -156,7 +157,9 @@ TEST_F(RunWorkerTest, StopEndsTheRunAfterTheStartUnderWay) {
     SetEvent(m_starts.release);
     m_worker.Wait();
 
-    EXPECT_EQ(ReadExistingFile(m_logPath), Block("a.exe", 33) + Block("hold.exe", 33));
+    // The log says the Run was stopped, and after how many of its entries.
+    EXPECT_EQ(ReadExistingFile(m_logPath),
+              Block("a.exe", 33) + Block("hold.exe", 33) + "Stopped : 2 of 4 entries\r\n\r\n");
     EXPECT_EQ(m_starts.calls, (std::vector<std::string>{"a.exe", "hold.exe"}));
     ASSERT_FALSE(m_reports.empty());
     EXPECT_EQ(m_reports.back(), "ended stopped of 4");
@@ -171,6 +174,16 @@ TEST_F(RunWorkerTest, StopEndsTheRunAfterTheStartUnderWay) {
     m_worker.Wait();
     EXPECT_EQ(ReadExistingFile(m_logPath), Block("e.exe", 33));
     EXPECT_EQ(m_reports.back(), "ended completed of 1");
+}
+
+// A Run for which no log could be made starts its entries all the same.
+TEST_F(RunWorkerTest, WithoutALogEveryEntryStillStarts) {
+    Start({"a.exe", "missing.exe", "c.exe"}, {}, false);
+    m_worker.Wait();
+    EXPECT_EQ(m_starts.calls, (std::vector<std::string>{"a.exe", "missing.exe", "c.exe"}));
+    EXPECT_EQ(m_reports.back(), "ended completed of 3");
+    EXPECT_EQ(m_worker.Summary().nFailed, 1);
+    EXPECT_FALSE(FileExists(m_logPath));
 }
 
 TEST_F(RunWorkerTest, AnEmptyRunLeavesAnEmptyLogAndEndsAtOnce) {

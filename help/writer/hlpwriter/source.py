@@ -66,6 +66,11 @@ def _check_text(text, line):
         text.encode("cp1252")
     except UnicodeEncodeError:
         raise SourceError(line, "character not in the Windows character set: %r" % text)
+    # A tab or another control character shows as a box or a gap in both
+    # forms of the help: a "\t" typed in a path once became one.
+    control = re.search(r"[\x00-\x1f\x7f]", text)
+    if control:
+        raise SourceError(line, "control character %r in: %r" % (control.group(), text))
 
 
 def parse_source(text):
