@@ -15,8 +15,8 @@ void CRunSteps::Begin() {
     }
 }
 
-BOOL CRunSteps::IsSkipped(const CString& strEntry) const {
-    return m_pRunning != nullptr && m_pRunning->IsRunning(strEntry);
+BOOL CRunSteps::IsSkipped(const ResolvedCommand& command) const {
+    return m_pRunning != nullptr && m_pRunning->IsRunning(command);
 }
 
 BOOL CRunSteps::WaitBeforeStart() {
