@@ -71,14 +71,15 @@ bool QuotedFirstPart(const CString& strEntry, CString& strPart) {
 }
 
 bool FindProgramCall(const CString& strEntry, ProgramCall& call) {
+    // Blanks before the program would make the start fail: they are left out.
+    int nStart = LeadingBlanks(strEntry);
     CString strQuoted;
     if (QuotedFirstPart(strEntry, strQuoted)) {
         // The user's quotes say where the program ends.
         call.strProgramFile = FindProgram(strQuoted);
-        call.strCommandLine = strEntry;
+        call.strCommandLine = strEntry.Mid(nStart);
         return !call.strProgramFile.IsEmpty();
     }
-    int nStart = LeadingBlanks(strEntry);
     // The longest candidate first: the whole entry, then the text up to each
     // blank from the last to the first. A text longer than any path names
     // no file and is not looked for.
@@ -99,10 +100,9 @@ bool FindProgramCall(const CString& strEntry, ProgramCall& call) {
             continue;
         }
         call.strProgramFile = strFound;
-        call.strCommandLine =
-            strName.Find(' ') >= 0 || strName.Find('\t') >= 0
-                ? strEntry.Left(nStart) + "\"" + strName + "\"" + strEntry.Mid(nEnd)
-                : strEntry;
+        call.strCommandLine = strName.Find(' ') >= 0 || strName.Find('\t') >= 0
+                                  ? "\"" + strName + "\"" + strEntry.Mid(nEnd)
+                                  : strEntry.Mid(nStart);
         return true;
     }
     return false;

@@ -8,7 +8,8 @@
 // The program an entry begins with, and the command line that starts it.
 struct ProgramCall {
     CString strProgramFile; // the full path of the program file
-    CString strCommandLine; // the entry, its program part quoted when it holds blanks
+    CString strCommandLine; // the entry without blanks before it, its program
+                            // part quoted when it holds blanks
 };
 
 // Finds the program the entry begins with: its quoted first part, or else

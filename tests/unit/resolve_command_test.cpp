@@ -190,7 +190,10 @@ TEST_F(ResolveCommandTest, TellsWhatEachKindOfEntryStarts) {
          Path("scripts")},
         {"non-Latin names with a blank", editor + " " + Path("Документы\\заметки.txt"), "program",
          "\"" + editor + "\" " + Path("Документы\\заметки.txt"), editor, Path("Мои программы")},
-        {"blanks before the program", "  " + x + " --x", "program", kSame, x, Path("tools")},
+        {"blanks before the program are left out", "  " + x + " --x", "program", x + " --x", x,
+         Path("tools")},
+        {"blanks before the quoted program are left out", " \t\"" + blankX + "\" a", "program",
+         "\"" + blankX + "\" a", blankX, Path("with blank")},
         // Names of nothing that exists: nothing starts.
         {"missing document with a WIN.INI opener", Path("gone.txt"), "not found", kSame, "", ""},
         {"missing document without one", Path("gone.zzz"), "not found", kSame, "", ""},
