@@ -16,9 +16,9 @@ struct LaunchResult {
 // last argument when that is not null and it has one; tests may stand in for
 // either where a real start is not wanted.
 struct LaunchServices {
-    UINT(*pfnWinExec)
+    UINT (*pfnWinExec)
     (const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
-    UINT(*pfnShellStart)
+    UINT (*pfnShellStart)
     (const char* pszFile, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
 };
 
