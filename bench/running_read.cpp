@@ -90,7 +90,7 @@ int main() {
         start = bench::Now();
         found = 0;
         for (const std::string& entry : entries) {
-            found += running.IsRunning(entry.c_str()) ? 1 : 0;
+            found += running.IsRunning(ResolveCommand(entry.c_str())) ? 1 : 0;
         }
         checks.push_back(bench::Now() - start);
     }

@@ -1,7 +1,5 @@
 #include "launcher/launch_entry.h"
 
-#include "launcher/resolve_command.h"
-#include "launcher/working_folder.h"
 #include "platform/shell_start.h"
 #include "platform/win_exec.h"
 
@@ -28,24 +26,37 @@ LaunchServices SystemLaunchServices() {
     return {SystemWinExec, SystemShellStart};
 }
 
-LaunchResult LaunchEntry(const CString& strEntry, const LaunchServices& services,
+LaunchResult LaunchEntry(const ResolvedCommand& command, const LaunchServices& services,
                          HANDLE* phProcess) {
+    if (phProcess != nullptr) {
+        *phProcess = nullptr;
+    }
     LaunchResult result;
-    result.strStarted = strEntry;
-    LaunchRoad road = ResolveCommand(result.strStarted);
-    if (road == LaunchRoad::Shell) {
-        CString strFolder = ContainingFolder(strEntry);
-        result.nValue = services.pfnShellStart(result.strStarted, SW_SHOWMINNOACTIVE,
-                                               FolderOrNone(strFolder), phProcess);
+    result.strStarted = command.strCommand;
+    const char* pszFolder = FolderOrNone(command.strFolder);
+    switch (command.road) {
+    case LaunchRoad::NotFound:
+        result.nValue = ERROR_FILE_NOT_FOUND;
+        return result;
+    case LaunchRoad::Link:
+        result.nValue =
+            services.pfnShellStart(command.strCommand, SW_SHOWMINNOACTIVE, nullptr, phProcess);
+        return result;
+    case LaunchRoad::Shell:
+        result.nValue =
+            services.pfnShellStart(command.strCommand, SW_SHOWMINNOACTIVE, pszFolder, phProcess);
         if (result.nValue != platform::kNoAssociation) {
             return result;
         }
-        result.strStarted = DefaultViewerCommand(strEntry);
-        road = LaunchRoad::Viewer;
+        // Nothing is registered for the type: notepad.exe, in the same folder.
+        result.strStarted = DefaultViewerCommand(command.strEntry);
+        break;
+    case LaunchRoad::Program:
+    case LaunchRoad::WinIni:
+    case LaunchRoad::Viewer:
+        break;
     }
-    CString strFolder = road == LaunchRoad::Program ? ProgramFolder(result.strStarted)
-                                                    : DocumentFolder(strEntry, result.strStarted);
-    result.nValue = services.pfnWinExec(result.strStarted, SW_SHOWMINNOACTIVE,
-                                        FolderOrNone(strFolder), phProcess);
+    result.nValue =
+        services.pfnWinExec(result.strStarted, SW_SHOWMINNOACTIVE, pszFolder, phProcess);
     return result;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/cstring.h"
+#include "launcher/resolve_command.h"
 
 // What a start came to, as the launch log records it.
 struct LaunchResult {
@@ -24,14 +25,13 @@ struct LaunchServices {
 // The system's starts: platform::WinExec and platform::ShellStart.
 LaunchServices SystemLaunchServices();
 
-// Starts the entry: a program, or a document through its WIN.INI opener,
-// with WinExec; an existing file or folder through the shell; a document
-// nobody opens, or one the shell knows no program for, with notepad.exe.
-// A program works in its own folder, a document's opener in the document's
-// folder (when that exists, else in the opener's own), and the shell is
-// handed the folder of the entry; where none is found, the launcher's own.
+// Starts the entry as ResolveCommand worked it out, in the working folder
+// it found: a program, or a document through its WIN.INI opener or
+// notepad.exe, with WinExec; an existing file or folder, and a link, through
+// the shell; a file the shell knows no program for with notepad.exe. An
+// entry that names nothing starts nothing and gives 2 (file not found).
 // With phProcess, the started process's handle when there is one (the
 // caller closes it), else null.
-LaunchResult LaunchEntry(const CString& strEntry,
+LaunchResult LaunchEntry(const ResolvedCommand& command,
                          const LaunchServices& services = SystemLaunchServices(),
                          HANDLE* phProcess = nullptr);

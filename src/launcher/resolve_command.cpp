@@ -1,6 +1,8 @@
 #include "launcher/resolve_command.h"
 
 #include "framework/cfile.h"
+#include "launcher/program_call.h"
+#include "launcher/working_folder.h"
 #include "resource.h"
 
 namespace {
@@ -52,6 +54,30 @@ bool NamesExistingItem(const CString& strEntry) {
            ((dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || CFile::IsExistingFile(strEntry));
 }
 
+bool IsAsciiLetter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+// The entry begins with a link's scheme and its colon: a letter, then
+// letters, digits, "+", "-" or ".", two characters at least, so that "c:"
+// stays a drive.
+bool IsLink(const CString& strEntry) {
+    if (strEntry.IsEmpty() || !IsAsciiLetter(strEntry.GetAt(0))) {
+        return false;
+    }
+    for (int i = 1; i < strEntry.GetLength(); ++i) {
+        char ch = strEntry.GetAt(i);
+        if (ch == ':') {
+            return i >= 2;
+        }
+        if (!IsAsciiLetter(ch) && !(ch >= '0' && ch <= '9') && ch != '+' && ch != '-' &&
+            ch != '.') {
+            return false;
+        }
+    }
+    return false;
+}
+
 // The opener and the document, from a WIN.INI value: the marker stands for
 // the document, and the opener is what comes before it, with its blank. A
 // value without a marker names the opener alone.
@@ -68,6 +94,38 @@ CString OpenerCommand(const CString& strEntry, const CString& strKey, const CStr
     return strOpener.IsEmpty() ? strEntry : strOpener + WholeArgument(strEntry);
 }
 
+// The program road: the command line, the program file Windows starts for
+// it and that file's folder.
+void ProgramRoad(const CString& strCommand, ResolvedCommand& resolved) {
+    resolved.road = LaunchRoad::Program;
+    resolved.strCommand = strCommand;
+    resolved.strProgramFile = CommandProgramFile(strCommand);
+    resolved.strFolder =
+        resolved.strProgramFile.IsEmpty() ? CString() : ContainingFolder(resolved.strProgramFile);
+}
+
+// The document roads, for the entry as it stands: its WIN.INI opener, else
+// the shell for an existing file or folder, else notepad.exe. strDocument is
+// the document the entry names, whose folder an opener works in.
+void DocumentRoad(const CString& strDocument, ResolvedCommand& resolved) {
+    const CString& strEntry = resolved.strEntry;
+    CString strKey = LastChars(strEntry, 3);
+    CString strValue;
+    if (ReadOpener(strKey, strValue)) {
+        resolved.road = LaunchRoad::WinIni;
+        resolved.strCommand = OpenerCommand(strEntry, strKey, strValue);
+        resolved.strFolder = DocumentFolder(strDocument, resolved.strCommand);
+    } else if (NamesExistingItem(strEntry)) {
+        resolved.road = LaunchRoad::Shell;
+        resolved.strCommand = strEntry;
+        resolved.strFolder = ContainingFolder(strEntry);
+    } else {
+        resolved.road = LaunchRoad::Viewer;
+        resolved.strCommand = DefaultViewerCommand(strEntry);
+        resolved.strFolder = DocumentFolder(strDocument, resolved.strCommand);
+    }
+}
+
 } // namespace
 
 bool IsProgramEntry(const CString& strEntry) {
@@ -81,24 +139,37 @@ CString DefaultViewerCommand(const CString& strEntry) {
     return LowerAscii(LoadResourceString(IDS_DEFVIEWER)) + " " + WholeArgument(strEntry);
 }
 
-LaunchRoad ResolveCommand(CString& strEntry) {
+ResolvedCommand ResolveCommand(const CString& strEntry) {
+    ResolvedCommand resolved;
+    resolved.strEntry = strEntry;
+    resolved.strCommand = strEntry;
+    if (IsLink(strEntry)) {
+        resolved.road = LaunchRoad::Link;
+        return resolved;
+    }
     if (IsProgramEntry(strEntry)) {
         // Unquoted, Windows would try the text up to each blank as a program
         // first: c:\my programs\tool.exe could start c:\my.exe.
-        if (CFile::IsExistingFile(strEntry)) {
-            strEntry = WholeArgument(strEntry);
-        }
-        return LaunchRoad::Program;
-    }
-    CString strKey = LastChars(strEntry, 3);
-    CString strValue;
-    if (ReadOpener(strKey, strValue)) {
-        strEntry = OpenerCommand(strEntry, strKey, strValue);
-        return LaunchRoad::WinIni;
+        ProgramRoad(CFile::IsExistingFile(strEntry) ? WholeArgument(strEntry) : strEntry, resolved);
+        return resolved;
     }
     if (NamesExistingItem(strEntry)) {
-        return LaunchRoad::Shell;
+        DocumentRoad(strEntry, resolved);
+        return resolved;
     }
-    strEntry = DefaultViewerCommand(strEntry);
-    return LaunchRoad::Viewer;
+    ProgramCall call;
+    if (FindProgramCall(strEntry, call)) {
+        resolved.road = LaunchRoad::Program;
+        resolved.strCommand = call.strCommandLine;
+        resolved.strProgramFile = call.strProgramFile;
+        resolved.strFolder = ContainingFolder(call.strProgramFile);
+        return resolved;
+    }
+    // "c:\my docs\report.txt", quoted by the user: the document road takes
+    // the entry as it stands, and the opener works in the document's folder.
+    CString strQuoted;
+    if (QuotedFirstPart(strEntry, strQuoted) && NamesExistingItem(strQuoted)) {
+        DocumentRoad(strQuoted, resolved);
+    }
+    return resolved;
 }

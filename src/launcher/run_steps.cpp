@@ -21,8 +21,8 @@ BOOL CRunSteps::Begin() {
     return TRUE;
 }
 
-BOOL CRunSteps::IsSkipped(const CString& strEntry) const {
-    return m_pRunning != nullptr && m_pRunning->IsRunning(strEntry);
+BOOL CRunSteps::IsSkipped(const ResolvedCommand& command) const {
+    return m_pRunning != nullptr && m_pRunning->IsRunning(command);
 }
 
 BOOL CRunSteps::WaitBeforeStart() {

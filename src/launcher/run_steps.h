@@ -25,7 +25,7 @@ public:
     BOOL Begin();
 
     // TRUE when the entry is to be left out: its program ran before the Run.
-    BOOL IsSkipped(const CString& strEntry) const;
+    BOOL IsSkipped(const ResolvedCommand& command) const;
 
     // Before a start: after an earlier start of this Run, waits until that
     // program is ready, then pauses, as the options ask. FALSE when the Run

@@ -110,7 +110,9 @@ RunOutcome CRunWorker::StartEntries() {
             return RunOutcome::Stopped;
         }
         const CString& strEntry = m_entries[static_cast<size_t>(i)];
-        if (steps.IsSkipped(strEntry)) {
+        // What the entry starts, worked out once for the check and the start.
+        const ResolvedCommand command = ResolveCommand(strEntry);
+        if (steps.IsSkipped(command)) {
             Report(RunEvent::Kind::Starting, i);
             m_summary.nTried = i + 1;
             ++m_summary.nSkipped;
@@ -126,7 +128,7 @@ RunOutcome CRunWorker::StartEntries() {
         Report(RunEvent::Kind::Starting, i);
         HANDLE hProcess = nullptr;
         LaunchResult result =
-            LaunchEntry(strEntry, m_services, steps.WantsProcess() ? &hProcess : nullptr);
+            LaunchEntry(command, m_services, steps.WantsProcess() ? &hProcess : nullptr);
         steps.Started(hProcess);
         m_summary.nTried = i + 1;
         if (result.nValue <= 32) {

@@ -1,7 +1,5 @@
 #include "launcher/running_check.h"
 
-#include "launcher/resolve_command.h"
-#include "launcher/working_folder.h"
 #include "platform/code_pages.h"
 #include "platform/running_programs.h"
 #include "platform/shell_links.h"
@@ -11,17 +9,6 @@
 
 namespace {
 
-// The program of a program entry, found as the system finds it in a command
-// line: the whole entry when it names a file, else the program file the
-// command line starts.
-bool ProgramOfCommandLine(const CString& strEntry, platform::FileIdentity& identity) {
-    if (platform::IdentifyFile(strEntry, identity)) {
-        return true;
-    }
-    CString strProgram = CommandProgramFile(strEntry);
-    return !strProgram.IsEmpty() && platform::IdentifyFile(strProgram, identity);
-}
-
 // The entry ends in ".lnk", in any letter case.
 bool IsShortcutName(const CString& strEntry) {
     return strEntry.GetLength() > 4 && _stricmp(strEntry.Right(4), ".lnk") == 0;
@@ -29,12 +16,21 @@ bool IsShortcutName(const CString& strEntry) {
 
 } // namespace
 
-bool EntryProgramFile(const CString& strEntry, platform::FileIdentity& identity) {
-    if (IsProgramEntry(strEntry)) {
-        return ProgramOfCommandLine(strEntry, identity);
+bool EntryProgramFile(const ResolvedCommand& command, platform::FileIdentity& identity) {
+    switch (command.road) {
+    case LaunchRoad::Program:
+        return !command.strProgramFile.IsEmpty() &&
+               platform::IdentifyFile(command.strProgramFile, identity);
+    case LaunchRoad::WinIni:
+    case LaunchRoad::Shell:
+    case LaunchRoad::Viewer:
+        break;
+    case LaunchRoad::Link:
+    case LaunchRoad::NotFound:
+        return false;
     }
     std::wstring target;
-    if (!IsShortcutName(strEntry) || !platform::ShortcutTarget(strEntry, target)) {
+    if (!IsShortcutName(command.strEntry) || !platform::ShortcutTarget(command.strEntry, target)) {
         return false;
     }
     std::string narrow = platform::FromWide(target.data(), target.size());
@@ -51,8 +47,8 @@ CRunningPrograms::CRunningPrograms(std::vector<platform::FileIdentity> files)
     std::sort(m_files.begin(), m_files.end());
 }
 
-BOOL CRunningPrograms::IsRunning(const CString& strEntry) const {
+BOOL CRunningPrograms::IsRunning(const ResolvedCommand& command) const {
     platform::FileIdentity identity;
-    return EntryProgramFile(strEntry, identity) &&
+    return EntryProgramFile(command, identity) &&
            std::binary_search(m_files.begin(), m_files.end(), identity);
 }

@@ -5,13 +5,16 @@
 #pragma once
 
 #include "framework/cstring.h"
+#include "launcher/resolve_command.h"
 #include "platform/file_identity.h"
 
 #include <vector>
 
-// The identity of the program file the entry starts; false for a document,
-// a folder, a shortcut to either, and a program file that does not exist.
-bool EntryProgramFile(const CString& strEntry, platform::FileIdentity& identity);
+// The identity of the program file the entry starts (its program file, or a
+// shortcut's target that is a program); false for a document, a folder, a
+// link, a shortcut to a document or folder, and a program file that does
+// not exist.
+bool EntryProgramFile(const ResolvedCommand& command, platform::FileIdentity& identity);
 
 class CRunningPrograms {
 public:
@@ -21,7 +24,7 @@ public:
     explicit CRunningPrograms(std::vector<platform::FileIdentity> files);
 
     // TRUE when the entry starts a program file that was running at the read.
-    BOOL IsRunning(const CString& strEntry) const;
+    BOOL IsRunning(const ResolvedCommand& command) const;
 
     size_t Count() const { return m_files.size(); }
 

@@ -10,8 +10,15 @@ bool IsBlank(char ch) {
     return ch == ' ' || ch == '\t';
 }
 
-// The full path of a program file of that name, looked for as Windows looks
-// for the program of a command line; empty when there is none.
+// TRUE when a folder stands at the path.
+bool IsExistingFolder(const CString& strPath) {
+    DWORD dwAttributes = ::GetFileAttributesA(strPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
+           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+} // namespace
+
 CString FindProgramFile(const CString& strName) {
     if (strName.IsEmpty()) {
         return CString();
@@ -35,15 +42,6 @@ CString FindProgramFile(const CString& strName) {
     }
     return CString();
 }
-
-// TRUE when a folder stands at the path.
-bool IsExistingFolder(const CString& strPath) {
-    DWORD dwAttributes = ::GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
-           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-} // namespace
 
 CString ContainingFolder(const CString& strPath) {
     CString strFull;

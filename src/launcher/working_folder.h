@@ -12,6 +12,12 @@
 // folder is the one that holds it.
 CString ContainingFolder(const CString& strPath);
 
+// The full path of the existing file of that name, ".exe" added to a name
+// without extension, looked for as Windows looks for the program of a
+// command line: the launcher's folder, the current folder, the system
+// folders, PATH. Empty when there is none (a folder, a device, nothing).
+CString FindProgramFile(const CString& strName);
+
 // The program file a command line starts, found as Windows finds it: the
 // quoted name when the line begins with a quote, else the shortest text up
 // to a blank (or the whole line) that names a program file, ".exe" added to

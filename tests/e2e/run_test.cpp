@@ -78,40 +78,40 @@ TEST_F(Run, DocumentsOpenThroughWinIniThenTheShellThenNotepad) {
     const std::string viaShell = m_dir.File("my report.qzt");
     const std::string unknown = m_dir.File("notes.nqz");
     const std::string missing = m_dir.File("gone.qzt");
-    WriteTestFile(viaShell, "x");
-    WriteTestFile(unknown, "x");
+    for (const std::string& document : {viaWinIni, viaShell, unknown}) {
+        WriteTestFile(document, "x");
+    }
     StartWith({viaWinIni, viaShell, unknown, missing});
     PressRun();
-    std::vector<RecordedStart> starts = WaitForStarts(4);
+    std::vector<RecordedStart> starts = WaitForStarts(3);
 
-    // The log holds the command lines started, and the entry itself where the
-    // shell started it.
+    // The log holds the command lines started, the entry itself where the
+    // shell started it, and the missing document with 2: nothing opened it.
     const std::string winIniCommand =
         "\"" + LowerAscii(m_recorder) + "\" /open \"" + viaWinIni + "\"";
     EXPECT_EQ(ReadExistingFile(LogPath()), Block(winIniCommand, 33) + Block(viaShell, 33) +
                                                Block("notepad.exe " + unknown, 33) +
-                                               Block("notepad.exe " + missing, 33));
-    ASSERT_EQ(starts.size(), 4u);
+                                               Block(missing, 2));
+    ASSERT_EQ(starts.size(), 3u);
     EXPECT_EQ(starts[0].commandLine, winIniCommand);
     EXPECT_EQ(starts[1].commandLine, "\"" + m_recorder + "\" /shell \"" + viaShell + "\"");
     EXPECT_EQ(starts[2].commandLine, "notepad.exe " + unknown);
-    EXPECT_EQ(starts[3].commandLine, "notepad.exe " + missing);
     for (const RecordedStart& start : starts) {
         EXPECT_EQ(start.show, SW_SHOWMINNOACTIVE);
     }
 
-    // With a WIN.INI opener for their key, the registered type and the
-    // missing document of that type go that road.
+    // With a WIN.INI opener for their key, the registered type goes that
+    // road; the missing document of that type still opens nothing.
     WinIniOpener qztOpener("qzt", "\"" + m_recorder + "\" /ini ^.qzt");
     PressRun();
-    starts = WaitForStarts(8);
+    starts = WaitForStarts(6);
     const std::string qztOpenerCommand = "\"" + LowerAscii(m_recorder) + "\" /ini ";
     const std::string qztCommand = qztOpenerCommand + "\"" + viaShell + "\"";
-    ASSERT_EQ(starts.size(), 8u);
-    EXPECT_EQ(starts[5].commandLine, qztCommand);
+    ASSERT_EQ(starts.size(), 6u);
+    EXPECT_EQ(starts[4].commandLine, qztCommand);
     EXPECT_EQ(ReadExistingFile(LogPath()), Block(winIniCommand, 33) + Block(qztCommand, 33) +
                                                Block("notepad.exe " + unknown, 33) +
-                                               Block(qztOpenerCommand + missing, 33));
+                                               Block(missing, 2));
     QuitCleanly();
 }
 

@@ -1,8 +1,9 @@
 // Each started program works in the folder it belongs to, whatever the
-// launcher's own current folder: a program in its own folder, a document's
-// opener (through WIN.INI or notepad.exe) in the document's folder, else in
-// its own, the shell's start in the entry's folder, and a shortcut in its own
-// working folder. The recorder logs the folder it was started in.
+// launcher's own current folder: a program in its own folder, with or
+// without arguments, a document's opener (through WIN.INI or notepad.exe) in
+// the document's folder, the shell's start in the entry's folder, and a
+// shortcut in its own working folder. The recorder logs the folder it was
+// started in.
 #include "e2e/launch_fixture.h"
 #include "support/document_types.h"
 
@@ -57,8 +58,6 @@ TEST_F(WorkingFolder, EachStartWorksInItsOwnFolderAndNotTheLaunchersCurrentOne) 
         WriteTestFile(file, "x");
     }
     ASSERT_TRUE(MakeShortcut(link, m_tool, "/link", m_work));
-    const std::string lostReport = m_dir.File("gone\\lost.qzd");
-    const std::string lostNotes = m_dir.File("gone\\lost.nqz");
 
     struct Row {
         const char* name;
@@ -70,12 +69,14 @@ TEST_F(WorkingFolder, EachStartWorksInItsOwnFolderAndNotTheLaunchersCurrentOne) 
         {"program", m_tool, "\"" + m_tool + "\"", m_own},
         {"quoted program and arguments", "\"" + m_tool + "\" quoted.exe", "quoted.exe", m_own},
         {"program and arguments, blanks in its folder", m_tool + " bare.exe", "bare.exe", m_own},
-        {"WIN.INI opener: the document's folder", report, "/winini \"" + report, m_doc},
-        {"WIN.INI opener, the document's folder missing: the opener's own", lostReport,
-         "/winini " + lostReport, m_own},
-        {"notepad.exe: the document's folder", notes, notes, m_doc},
-        {"notepad.exe, the document's folder missing: notepad's own", lostNotes, lostNotes,
+        {"program and arguments that end like no program", m_tool + " --profile work",
+         "--profile work", m_own},
+        {"quoted program and arguments that end like no program", "\"" + m_tool + "\" quoted arg",
+         "quoted arg", m_own},
+        {"a program's bare name: the folder it is found in", "notepad.exe /bare x.txt", "/bare",
          m_appDir},
+        {"WIN.INI opener: the document's folder", report, "/winini \"" + report, m_doc},
+        {"notepad.exe: the document's folder", notes, notes, m_doc},
         {"the shell: the entry's folder", sheet, "/shell", m_doc},
         {"a shortcut: its own working folder", link, "/link", m_work},
     };

@@ -9,18 +9,23 @@ namespace testing_support {
 
 namespace {
 
-// Writes the default value of the key under HKEY_CLASSES_ROOT, creating it.
-bool SetDefaultValue(const std::string& key, const std::string& value) {
+// Writes the value (the default value for null) of the key under
+// HKEY_CLASSES_ROOT, creating the key.
+bool SetValue(const std::string& key, const char* pszName, const std::string& value) {
     HKEY hKey = nullptr;
     if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &hKey, nullptr) != ERROR_SUCCESS) {
         return false;
     }
     LONG result =
-        RegSetValueExA(hKey, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+        RegSetValueExA(hKey, pszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                        static_cast<DWORD>(value.size() + 1));
     RegCloseKey(hKey);
     return result == ERROR_SUCCESS;
+}
+
+bool SetDefaultValue(const std::string& key, const std::string& value) {
+    return SetValue(key, nullptr, value);
 }
 
 // The text in UTF-16, ended by its NUL.
@@ -42,6 +47,16 @@ RegisteredType::RegisteredType(std::string extension, const std::string& openCom
 
 // The extension and the type come back as they were (m_saved...).
 RegisteredType::~RegisteredType() = default;
+
+RegisteredScheme::RegisteredScheme(std::string scheme, const std::string& openCommand)
+    : m_saved(HKEY_CLASSES_ROOT, scheme) {
+    SetDefaultValue(scheme, "URL:" + scheme);
+    SetValue(scheme, "URL Protocol", "");
+    SetDefaultValue(scheme + "\\shell\\open\\command", openCommand);
+}
+
+// The scheme's key comes back as it was (m_saved).
+RegisteredScheme::~RegisteredScheme() = default;
 
 WinIniOpener::WinIniOpener(std::string key, const std::string& value) : m_key(std::move(key)) {
     // A default no value holds tells a missing key from an empty value.

@@ -1,7 +1,8 @@
-// What Run's document tests set up on the machine: a file type registered
-// where the shell looks for openers, a WIN.INI [Extensions] opener, and a
-// shortcut made as Explorer makes one. Each setting is undone when its
-// object goes, so no test leaves an association behind for the next.
+// What Run's document tests set up on the machine: a file type and a link
+// scheme registered where the shell looks for openers, a WIN.INI
+// [Extensions] opener, and a shortcut made as Explorer makes one. Each
+// setting is undone when its object goes, so no test leaves an association
+// behind for the next.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,20 @@ private:
     std::string m_typeName;
     SavedRegistryKey m_savedExtension;
     SavedRegistryKey m_savedType;
+};
+
+// Links of the scheme ("qztest", for qztest://inbox) open with the command
+// (its "%1" is the link), registered as a URL protocol through
+// HKEY_CLASSES_ROOT as a program that handles links registers it.
+class RegisteredScheme {
+public:
+    RegisteredScheme(std::string scheme, const std::string& openCommand);
+    ~RegisteredScheme();
+    RegisteredScheme(const RegisteredScheme&) = delete;
+    RegisteredScheme& operator=(const RegisteredScheme&) = delete;
+
+private:
+    SavedRegistryKey m_saved;
 };
 
 // WIN.INI [Extensions] names this opener for the key while the object lives;

@@ -29,6 +29,10 @@ const char* RoadName(LaunchRoad road) {
         return "shell";
     case LaunchRoad::Viewer:
         return "viewer";
+    case LaunchRoad::Link:
+        return "link";
+    case LaunchRoad::NotFound:
+        return "not found";
     }
     return "?";
 }
@@ -87,18 +91,16 @@ TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
         // "bat" without its dot is no program extension.
         {"folder ending in bat", Path("Acrobat"), nullptr, "shell", kSame},
         {"file ending in bat", Path("Wombat"), nullptr, "shell", kSame},
-        {"missing document of a registered type", Path("gone.qzt"), nullptr, "viewer",
-         "notepad.exe " + Path("gone.qzt")},
-        {"missing document with a blank", Path("gone report.zzq"), nullptr, "viewer",
-         "notepad.exe \"" + Path("gone report.zzq") + "\""},
-        {"device name", "con.qzt", nullptr, "viewer", "notepad.exe con.qzt"},
+        {"missing document of a registered type", Path("gone.qzt"), nullptr, "not found", kSame},
+        {"missing document with a blank", Path("gone report.zzq"), nullptr, "not found", kSame},
+        {"device name", "con.qzt", nullptr, "not found", kSame},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         WriteProfileStringA("Extensions", "qzt", row.winIniValue);
-        CString strEntry(row.entry.c_str());
-        EXPECT_STREQ(RoadName(ResolveCommand(strEntry)), row.road);
-        EXPECT_EQ(strEntry.str(), row.command == kSame ? row.entry : row.command);
+        ResolvedCommand resolved = ResolveCommand(row.entry.c_str());
+        EXPECT_STREQ(RoadName(resolved.road), row.road);
+        EXPECT_EQ(resolved.strCommand.str(), row.command == kSame ? row.entry : row.command);
     }
     WriteProfileStringA("Extensions", "qzt", nullptr);
 }
@@ -145,14 +147,14 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
         UINT value;
     };
     // Where each start works: a program in its own folder, a document's
-    // opener in the document's folder, else in the opener's own, and the
-    // shell is handed the entry's folder.
+    // opener in the document's folder, and the shell is handed the entry's
+    // folder (none for a link). What names nothing starts nothing.
     const std::string dir = m_dir.Path();
     const std::string programs = Path("My Programs");
     const std::string goneDocument = Path("gonefolder\\gone.qzt");
     const std::string toolOpener = "\"" + tool + "\" /v ^.qzt";
-    char system[MAX_PATH] = "";
-    GetSystemDirectoryA(system, MAX_PATH);
+    const std::string kLink = "qztest://inbox/today";
+    RegisteredScheme scheme("qztest", "\"" + m_recorder + "\" /link \"%1\"");
     const Row kRows[] = {
         {"registered type: the shell",
          report,
@@ -166,13 +168,6 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
          {"winexec 7 viewer.exe \"" + report + "\" in " + dir},
          "viewer.exe \"" + report + "\"",
          33},
-        {"WIN.INI opener of a document whose folder is missing: the opener's folder",
-         goneDocument,
-         toolOpener.c_str(),
-         {"winexec 7 \"" + AsciiLowered(tool) + "\" /v " + goneDocument + " in " +
-          AsciiLowered(programs)},
-         "\"" + AsciiLowered(tool) + "\" /v " + goneDocument,
-         33},
         {"type nobody registered: the shell, then notepad",
          plain,
          nullptr,
@@ -185,17 +180,36 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
          {"shell 7 " + lost + " in " + dir},
          lost,
          2},
-        {"missing document: notepad",
-         Path("gone.qzt"),
-         nullptr,
-         {"winexec 7 notepad.exe " + Path("gone.qzt") + " in " + dir},
-         "notepad.exe " + Path("gone.qzt"),
-         33},
-        {"missing document in a missing folder: notepad's folder",
+        {"missing document with a WIN.INI opener: nothing starts",
+         goneDocument,
+         toolOpener.c_str(),
+         {},
+         goneDocument,
+         2},
+        {"missing document: nothing starts", Path("gone.qzt"), nullptr, {}, Path("gone.qzt"), 2},
+        {"missing document in a missing folder: nothing starts",
          goneDocument,
          nullptr,
-         {"winexec 7 notepad.exe " + goneDocument + " in " + system},
-         "notepad.exe " + goneDocument,
+         {},
+         goneDocument,
+         2},
+        {"link of a registered scheme: the shell, in no folder",
+         kLink,
+         nullptr,
+         {"shell 7 " + kLink + " in -"},
+         kLink,
+         33},
+        {"link of a scheme nobody registered: the shell's value",
+         "qznone://inbox",
+         nullptr,
+         {"shell 7 qznone://inbox in -"},
+         "qznone://inbox",
+         31},
+        {"program and arguments: quoted, in the program's folder",
+         tool + " --x",
+         nullptr,
+         {"winexec 7 \"" + tool + "\" --x in " + programs},
+         "\"" + tool + "\" --x",
          33},
         {"program",
          tool,
@@ -227,23 +241,26 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
         SCOPED_TRACE(row.name);
         g_calls.clear();
         WriteProfileStringA("Extensions", "qzt", row.winIniValue);
-        LaunchResult result = LaunchEntry(row.entry.c_str(), services);
+        LaunchResult result = LaunchEntry(ResolveCommand(row.entry.c_str()), services);
         EXPECT_EQ(g_calls, row.calls);
         EXPECT_EQ(result.strStarted.str(), row.started);
         EXPECT_EQ(result.nValue, row.value);
     }
     WriteProfileStringA("Extensions", "qzt", nullptr);
 
-    // The one real start: the registered opener with the document whole,
-    // minimized without activation.
+    // The real starts: the registered opener with the document whole, and
+    // the scheme's program with the link, minimized without activation.
     std::vector<RecordedStart> starts;
-    for (int i = 0; i < 500 && (starts = ReadRecorderLog(recorderLog)).empty(); ++i) {
+    for (int i = 0; i < 500 && (starts = ReadRecorderLog(recorderLog)).size() < 2; ++i) {
         Sleep(20);
     }
     SetEnvironmentVariableA(kRecorderLogVariable, nullptr);
-    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(starts[0].commandLine, "\"" + m_recorder + "\" \"" + report + "\"");
-    EXPECT_EQ(starts[0].show, SW_SHOWMINNOACTIVE);
+    EXPECT_EQ(starts[1].commandLine, "\"" + m_recorder + "\" /link \"" + kLink + "\"");
+    for (const RecordedStart& start : starts) {
+        EXPECT_EQ(start.show, SW_SHOWMINNOACTIVE);
+    }
 }
 
 TEST(ShellStart, AnswersInTheConventionOfTheOldStartValues) {

@@ -25,6 +25,7 @@ const StringRow kStrings[] = {
     // 55 characters, the last two of them line feeds.
     {IDS_LOGLINE, "Launching : %s, Return value is : %u (OK if above 32)\n\n"},
     {IDS_EXECEXTS, ".bat.pif.exe.com"},
+    {IDS_PROGRAMEXTS, ".exe.com.bat.cmd.pif"},
     {IDS_DEFVIEWER, "notepad.exe"},
     {IDS_MARKER, "^."},
     {IDS_PROGFILTER, "Programs|*.exe;*.com;*.pif;*.bat;*.lnk|All Files (*.*)|*.*||"},

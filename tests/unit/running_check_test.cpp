@@ -1,6 +1,6 @@
 // Which entries count as already running: a real program kept running,
-// named in every spelling of its file and through a shortcut, against the
-// processes the system lists.
+// named in every spelling of its file, with arguments and through a
+// shortcut, against the processes the system lists.
 #include <gtest/gtest.h>
 
 #include "launcher/running_check.h"
@@ -105,9 +105,9 @@ TEST_F(RunningCheck, AProgramRunningIsFoundInEverySpellingOfItsFile) {
         {"slashes", slashed, true},
         {"with an argument", "\"" + m_program + "\" c:\\autoexec.bat", true},
         {"8.3 name with an argument", shortName + " c:\\autoexec.bat", true},
-        // An argument that does not end like a program makes the entry a
-        // document, which is never left out.
-        {"with an argument that makes it a document", "\"" + m_program + "\" --now", false},
+        {"with arguments that do not end like a program", "\"" + m_program + "\" --now", true},
+        {"unquoted, with arguments", m_program + " --now --then", true},
+        {"another program with it as argument", "\"" + m_other + "\" \"" + m_program + "\"", false},
         {"shortcut to it", link, true},
         {"shortcut in capitals", Upper(link), true},
         {"another copy of the same program", m_other, false},
@@ -117,17 +117,19 @@ TEST_F(RunningCheck, AProgramRunningIsFoundInEverySpellingOfItsFile) {
         {"shortcut to a folder", folderLink, false},
         {"folder", m_dir.File("Test Dir"), false},
         {"missing program", m_dir.File("Test Dir\\gone.exe"), false},
+        {"missing document", m_dir.File("Test Dir\\gone.txt"), false},
+        {"link", "qztest://Long Program Name.exe", false},
         {"empty entry", "", false},
     };
     const CRunningPrograms running = CRunningPrograms::ReadNow();
     EXPECT_GT(running.Count(), 1u);
     for (const Row& row : kRows) {
         SCOPED_TRACE(std::string(row.name) + ": " + row.entry);
-        EXPECT_EQ(running.IsRunning(row.entry.c_str()) != FALSE, row.bRunning);
+        EXPECT_EQ(running.IsRunning(ResolveCommand(row.entry.c_str())) != FALSE, row.bRunning);
     }
     if (!unixRoot.empty()) {
         SCOPED_TRACE(unixRoot);
-        EXPECT_TRUE(running.IsRunning(unixRoot.c_str()));
+        EXPECT_TRUE(running.IsRunning(ResolveCommand(unixRoot.c_str())));
     }
 }
 
@@ -135,12 +137,12 @@ TEST_F(RunningCheck, AProgramRunningIsFoundInEverySpellingOfItsFile) {
 // running for it, and a new read no longer finds it.
 TEST_F(RunningCheck, TheReadIsASnapshot) {
     const CRunningPrograms before = CRunningPrograms::ReadNow();
-    ASSERT_TRUE(before.IsRunning(m_program.c_str()));
+    ASSERT_TRUE(before.IsRunning(ResolveCommand(m_program.c_str())));
     DWORD dwExitCode = 0;
     m_running.WaitForExit(dwExitCode, 0);
     EXPECT_FALSE(m_running.Running());
-    EXPECT_TRUE(before.IsRunning(m_program.c_str()));
-    EXPECT_FALSE(CRunningPrograms::ReadNow().IsRunning(m_program.c_str()));
+    EXPECT_TRUE(before.IsRunning(ResolveCommand(m_program.c_str())));
+    EXPECT_FALSE(CRunningPrograms::ReadNow().IsRunning(ResolveCommand(m_program.c_str())));
 }
 
 } // namespace
