@@ -1,6 +1,7 @@
 #include "dialog/command_line.h"
 
 #include "framework/cfile.h"
+#include "platform/blanks.h"
 #include "resource.h"
 
 #include <cstring>
@@ -8,9 +9,7 @@
 
 namespace {
 
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t';
-}
+using platform::IsBlank;
 
 bool IsSwitchMark(char ch) {
     return ch == '/' || ch == '-';

@@ -1,14 +1,13 @@
 #include "launcher/working_folder.h"
 
 #include "framework/cfile.h"
+#include "platform/blanks.h"
 
 #include <windows.h>
 
 namespace {
 
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t';
-}
+using platform::IsBlank;
 
 // The full path of a program file of that name, looked for as Windows looks
 // for the program of a command line; empty when there is none.
