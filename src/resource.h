@@ -116,8 +116,7 @@
 #define IDS_NOLAUNCHLOG 67
 #define IDS_LOGNOTSHOWN 68
 
-// The delay before a Run's first start and the window menu's sign-in options
-#define IDS_CMDLINE_USAGEDELAY 80
+// The window menu's sign-in options
 #define IDS_SIGNINOPTIONS 81
 
 // The launch log beside another copy's, and the end of a stopped Run

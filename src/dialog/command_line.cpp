@@ -1,6 +1,7 @@
 #include "dialog/command_line.h"
 
 #include "framework/cfile.h"
+#include "platform/blanks.h"
 #include "resource.h"
 
 #include <cstring>
@@ -8,9 +9,7 @@
 
 namespace {
 
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t';
-}
+using platform::IsBlank;
 
 bool IsSwitchMark(char ch) {
     return ch == '/' || ch == '-';
@@ -308,7 +307,7 @@ CommandLineRequest ParseCommandLine(const char* pszCmdLine) {
 
 CString WrongCommandLineText(const CommandLineRequest& request) {
     return FormatText(LoadResourceString(IDS_CMDLINE_WRONG), request.strWrong.GetString()) +
-           LoadResourceString(IDS_CMDLINE_USAGEDELAY) + LoadResourceString(IDS_CMDLINE_USAGE);
+           LoadResourceString(IDS_CMDLINE_USAGE);
 }
 
 BOOL ParseSecondsText(const char* pszText, DWORD& dwMs) {

@@ -1,5 +1,6 @@
 #include "dialog/edit_entry_dlg.h"
 
+#include "platform/blanks.h"
 #include "platform/code_pages.h"
 #include "resource.h"
 
@@ -20,22 +21,12 @@ CString FieldText(HWND hField) {
     return CString(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-// Whether the text holds nothing but blanks and tabs.
-bool IsBlank(const CString& strText) {
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        if (strText[i] != ' ' && strText[i] != '\t') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The message for a text that cannot be an entry, or 0 when it can be one:
 // not empty nor blank, and on one line, as the list file holds it. A
 // single-line field takes no line break from the keyboard, but a paste or
 // another program can put one there.
 UINT RefusalOf(const CString& strText) {
-    if (IsBlank(strText)) {
+    if (platform::IsBlank(strText.str())) {
         return IDS_EMPTYENTRY;
     }
     if (strText.Find('\r') >= 0 || strText.Find('\n') >= 0) {

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -31,14 +32,22 @@ CString::CString(int nRepeat, char ch)
     : m_data(nRepeat > 0 ? static_cast<size_t>(nRepeat) : 0, ch) {}
 
 BOOL CString::LoadString(UINT nID) {
-    // Windows keeps string resources as UTF-16 and converts them with the
-    // ANSI code page; 255 characters is the buffer every caller relies on.
-    char buffer[255];
-    int nLength = ::LoadStringA(::GetModuleHandleA(nullptr), nID, buffer, sizeof buffer);
+    // Windows keeps string resources as UTF-16: asked for no buffer, it
+    // hands out the resource itself, whatever its length, to be converted
+    // with the ANSI code page as the ...A functions convert.
+    const wchar_t* pResource = nullptr;
+    int nUnits =
+        ::LoadStringW(::GetModuleHandleA(nullptr), nID, reinterpret_cast<LPWSTR>(&pResource), 0);
+    if (nUnits <= 0 || pResource == nullptr) {
+        return FALSE;
+    }
+    int nLength = ::WideCharToMultiByte(CP_ACP, 0, pResource, nUnits, nullptr, 0, nullptr, nullptr);
     if (nLength <= 0) {
         return FALSE;
     }
-    m_data.assign(buffer, static_cast<size_t>(nLength));
+    std::string text(static_cast<size_t>(nLength), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, pResource, nUnits, &text[0], nLength, nullptr, nullptr);
+    m_data = std::move(text);
     return TRUE;
 }
 

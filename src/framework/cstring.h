@@ -20,8 +20,8 @@ public:
     const char* GetString() const { return m_data.c_str(); }
     char GetAt(int nIndex) const { return m_data[static_cast<size_t>(nIndex)]; }
 
-    // Loads string resource nID of the program (at most 254 characters).
-    // A missing id leaves the string as it was and answers FALSE.
+    // Loads string resource nID of the program, whole whatever its length.
+    // A missing or empty one leaves the string as it was and answers FALSE.
     BOOL LoadString(UINT nID);
 
     // Direct access for Windows functions that fill a buffer: GetBuffer gives

@@ -5,6 +5,8 @@
 #include "framework/cstring.h"
 #include "launcher/resolve_command.h"
 
+#include <functional>
+
 // What a start came to, as the launch log records it.
 struct LaunchResult {
     CString strStarted; // the command line started, or the entry the shell started
@@ -16,10 +18,12 @@ struct LaunchResult {
 // last argument when that is not null and it has one; tests may stand in for
 // either where a real start is not wanted.
 struct LaunchServices {
-    UINT (*pfnWinExec)
-    (const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
-    UINT (*pfnShellStart)
-    (const char* pszFile, UINT nCmdShow, const char* pszDirectory, HANDLE* phProcess);
+    std::function<UINT(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory,
+                       HANDLE* phProcess)>
+        pfnWinExec;
+    std::function<UINT(const char* pszFile, UINT nCmdShow, const char* pszDirectory,
+                       HANDLE* phProcess)>
+        pfnShellStart;
 };
 
 // The system's starts: platform::WinExec and platform::ShellStart.

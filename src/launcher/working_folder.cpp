@@ -1,14 +1,13 @@
 #include "launcher/working_folder.h"
 
 #include "framework/cfile.h"
+#include "platform/blanks.h"
 
 #include <windows.h>
 
 namespace {
 
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t';
-}
+using platform::IsBlank;
 
 // TRUE when a folder stands at the path.
 bool IsExistingFolder(const CString& strPath) {

@@ -4,6 +4,9 @@
 
 namespace {
 
+// What an odd last byte of UTF-16 text stands for.
+const wchar_t kReplacementCharacter = 0xFFFD;
+
 // TRUE when every byte is below 0x80: text that reads the same in every code page.
 BOOL IsAscii(const char* pch, size_t nLength) {
     for (size_t i = 0; i < nLength; ++i) {
@@ -69,6 +72,23 @@ CString DecodeListLine(const char* pch, size_t nLength, UINT nProgramCodePage,
     std::string text =
         platform::ConvertCodePage(std::string(pch, nLength), nWrittenIn, nProgramCodePage);
     return CString(text.data(), static_cast<int>(text.size()));
+}
+
+std::wstring Utf16Units(const char* pBytes, size_t nLength, bool bBigEndian) {
+    const auto* p = reinterpret_cast<const unsigned char*>(pBytes);
+    std::wstring units;
+    units.reserve(nLength / 2 + 1);
+    size_t i = 0;
+    for (; i + 1 < nLength; i += 2) {
+        unsigned nFirst = p[i];
+        unsigned nSecond = p[i + 1];
+        units +=
+            static_cast<wchar_t>(bBigEndian ? (nFirst << 8) | nSecond : (nSecond << 8) | nFirst);
+    }
+    if (i < nLength) {
+        units += kReplacementCharacter;
+    }
+    return units;
 }
 
 std::string EncodeListEntry(const CString& strEntry, UINT nProgramCodePage) {

@@ -1,7 +1,8 @@
 #include "listfile/listfile_reader.h"
 
+#include "framework/cfile.h"
+#include "listfile/list_lines.h"
 #include "listfile/list_text.h"
-#include "listfile/utf16_lines.h"
 #include "platform/code_pages.h"
 
 #include <cstring>
@@ -9,52 +10,61 @@
 
 namespace {
 
-// The rest of the file, byte for byte.
-std::string RemainingBytes(CStdioFile& file) {
+// TRUE when the bytes begin with the mark (given without its NUL).
+template <size_t nSize>
+BOOL BeginsWith(const char* pBytes, size_t nLength, const char (&mark)[nSize]) {
+    return nLength >= nSize - 1 && std::memcmp(pBytes, mark, nSize - 1) == 0;
+}
+
+// The entries of UTF-16 text given as its bytes after the mark, in the
+// program's code page.
+std::vector<CString> DecodeUtf16Entries(const char* pBytes, size_t nLength, bool bBigEndian,
+                                        UINT nProgramCodePage) {
+    const std::wstring units = Utf16Units(pBytes, nLength, bBigEndian);
+    std::vector<CString> entries;
+    ForEachListLine(units.data(), units.size(), [&](const wchar_t* pLine, size_t nLine) {
+        std::string text = platform::FromWide(pLine, nLine, nProgramCodePage);
+        entries.emplace_back(text.data(), static_cast<int>(text.size()));
+    });
+    return entries;
+}
+
+// The file's bytes, as they stand, from its current position to its end.
+std::string ReadToEnd(CFile& file) {
     std::string bytes;
     char chunk[64 * 1024];
-    for (UINT nRead; (nRead = file.ReadRaw(chunk, sizeof chunk)) > 0;) {
+    for (UINT nRead; (nRead = file.Read(chunk, sizeof chunk)) > 0;) {
         bytes.append(chunk, nRead);
     }
     return bytes;
 }
 
-// The entries of a UTF-16 file after its mark, in the program's code page.
-std::vector<CString> ReadUtf16Entries(CStdioFile& file, bool bBigEndian, UINT nProgramCodePage) {
-    std::vector<CString> entries;
-    for (const std::wstring& line : SplitUtf16Lines(RemainingBytes(file), bBigEndian)) {
-        std::string text = platform::FromWide(line.data(), line.size(), nProgramCodePage);
-        entries.emplace_back(text.data(), static_cast<int>(text.size()));
-    }
-    return entries;
-}
-
 } // namespace
 
-std::vector<CString> ReadListEntries(CStdioFile& file) {
+std::vector<CString> DecodeListFile(const char* pBytes, size_t nLength) {
     const UINT nProgramCodePage = platform::ProgramCodePage();
+    if (BeginsWith(pBytes, nLength, kUtf16LittleEndianMark) ||
+        BeginsWith(pBytes, nLength, kUtf16BigEndianMark)) {
+        const size_t nMark = sizeof kUtf16LittleEndianMark - 1;
+        return DecodeUtf16Entries(pBytes + nMark, nLength - nMark,
+                                  BeginsWith(pBytes, nLength, kUtf16BigEndianMark),
+                                  nProgramCodePage);
+    }
+    if (BeginsWith(pBytes, nLength, kUtf8ByteOrderMark)) {
+        pBytes += sizeof kUtf8ByteOrderMark - 1;
+        nLength -= sizeof kUtf8ByteOrderMark - 1;
+    }
     const UINT nLegacyCodePage = platform::LegacyAnsiCodePage();
-    if (!file.SkipLeadingBytes(kUtf8ByteOrderMark, sizeof kUtf8ByteOrderMark - 1)) {
-        if (file.SkipLeadingBytes(kUtf16LittleEndianMark, sizeof kUtf16LittleEndianMark - 1)) {
-            return ReadUtf16Entries(file, false, nProgramCodePage);
-        }
-        if (file.SkipLeadingBytes(kUtf16BigEndianMark, sizeof kUtf16BigEndianMark - 1)) {
-            return ReadUtf16Entries(file, true, nProgramCodePage);
-        }
-    }
     std::vector<CString> entries;
-    CString line;
-    while (file.ReadString(line)) {
-        // An entry holds no NUL: its text ends at the first one.
-        entries.push_back(DecodeListLine(line.GetString(), std::strlen(line.GetString()),
-                                         nProgramCodePage, nLegacyCodePage));
-    }
+    ForEachListLine(pBytes, nLength, [&](const char* pLine, size_t nLine) {
+        entries.push_back(DecodeListLine(pLine, nLine, nProgramCodePage, nLegacyCodePage));
+    });
     return entries;
 }
 
 std::vector<CString> ReadListFile(const char* pszPath) {
-    CStdioFile file(pszPath, CFile::modeRead | CFile::shareDenyWrite);
-    std::vector<CString> entries = ReadListEntries(file);
+    CFile file(pszPath, CFile::modeRead | CFile::shareDenyWrite);
+    const std::string bytes = ReadToEnd(file);
     file.Close();
-    return entries;
+    return DecodeListFile(bytes.data(), bytes.size());
 }

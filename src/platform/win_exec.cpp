@@ -1,5 +1,7 @@
 #include "platform/win_exec.h"
 
+#include "platform/blanks.h"
+
 #include <vector>
 
 namespace platform {
@@ -7,15 +9,6 @@ namespace platform {
 namespace {
 
 const UINT kBadFormat = ERROR_BAD_FORMAT; // 11
-
-bool IsBlank(const char* pszText) {
-    for (; *pszText != '\0'; ++pszText) {
-        if (*pszText != ' ' && *pszText != '\t') {
-            return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 

@@ -68,6 +68,7 @@ class BadSettings : public ::testing::Test {
 protected:
     SavedFile m_settings{SettingsFilePath()};
     SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     SavedUserSettings m_userSettings;
 };
 

@@ -6,6 +6,7 @@
 
 #include "resource.h"
 #include "support/process_driver.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/window_text.h"
 
@@ -29,6 +30,8 @@ protected:
     }
 
     SavedFile m_settings{WindowsFile("QNZAR.INI")};
+    SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     TempDir m_dir;
     ProcessDriver m_program;
 };

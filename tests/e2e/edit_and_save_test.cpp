@@ -8,6 +8,7 @@
 #include "resource.h"
 #include "support/key_input.h"
 #include "support/process_driver.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/window_text.h"
 
@@ -84,6 +85,8 @@ protected:
     }
 
     SavedFile m_settings{WindowsFile("QNZAR.INI")};
+    SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     TempDir m_dir;
     ProcessDriver m_program;
 };

@@ -7,6 +7,7 @@
 #include "support/process_driver.h"
 #include "support/program_files.h"
 #include "support/registry_overrides.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,8 @@ protected:
     }
 
     SavedFile m_settings{SettingsFilePath()};
+    SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     TempDir m_dir;
     ProcessDriver m_program;
 };

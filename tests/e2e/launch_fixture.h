@@ -4,6 +4,7 @@
 #pragma once
 
 #include "resource.h"
+#include "support/environment_variable.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
@@ -146,6 +147,7 @@ protected:
 
     SavedFile m_settings{SettingsFilePath()};
     SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     TempDir m_dir;
     std::string m_appDir, m_app, m_recorder, m_recorderLog;
     ProcessDriver m_program;

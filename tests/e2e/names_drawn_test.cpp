@@ -7,6 +7,7 @@
 #include "support/process_driver.h"
 #include "support/program_files.h"
 #include "support/registry_overrides.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ size_t InkOf(const std::vector<DWORD>& row) {
 TEST(NamesDrawn, EntriesThatDifferOnlyInOneScriptAreDrawnDifferently) {
     LinkedFonts links; // read by the program when it starts
     SavedFile settings{SettingsFilePath()};
+    SavedWinIni winIni;
+    SavedListFileType listFileType;
     TempDir dir;
     struct Pair {
         const char* script;

@@ -1,9 +1,11 @@
 // Every road out of the real program stores the check box in QNZAR.INI and
 // ends the process with exit code 0; the next start shows the stored state.
 #include "resource.h"
+#include "support/environment_variable.h"
 #include "support/key_input.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,8 @@ protected:
     }
 
     SavedFile m_settings{SettingsFilePath()};
+    SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
 };
 
 TEST_F(Quit, EveryRoadStoresTheCheckBoxAndExitsWithZero) {
@@ -112,9 +116,9 @@ TEST_F(Quit, StateIsKeptAcrossStartsWhenTheWindowsDirectoryFileCannotBeWritten) 
     for (Round round : {Round{0, true}, Round{1, true}, Round{0, false}, Round{1, true}}) {
         SCOPED_TRACE("check box at start " + std::to_string(round.expectedAtStart) +
                      (round.withAppData ? "" : ", no APPDATA"));
-        std::optional<ScopedAppDataVariable> noAppData;
+        std::optional<ScopedEnvironmentVariable> noAppData;
         if (!round.withAppData) {
-            noAppData.emplace(nullptr);
+            noAppData.emplace("APPDATA", nullptr);
         }
         ProcessDriver program;
         Start(program);

@@ -80,7 +80,7 @@ void ClickOnNoticeIcon() {
 // 100 ns units of FILETIME.
 constexpr unsigned long long kSecond = 10000000ull;
 
-class RunOptions : public LaunchFixture {
+class CommandLineOptions : public LaunchFixture {
 protected:
     // Starts the program with this command line and waits for its end.
     DWORD ExitCodeOf(const std::string& arguments, DWORD timeoutMs = 30000) {
@@ -104,9 +104,10 @@ protected:
         CreateDirectoryA(folder.c_str(), nullptr);
         const std::string program = folder + "\\" + name;
         EXPECT_TRUE(CopyFileA(m_recorder.c_str(), program.c_str(), FALSE));
-        SetEnvironmentVariableA(kRecorderStayVariable, "60000");
-        EXPECT_TRUE(driver.Start(program));
-        SetEnvironmentVariableA(kRecorderStayVariable, nullptr);
+        {
+            ScopedEnvironmentVariable stay(kRecorderStayVariable, "60000");
+            EXPECT_TRUE(driver.Start(program));
+        }
         WaitForStarts(1);
         DeletePath(m_recorderLog);
         return program;
@@ -115,7 +116,7 @@ protected:
 
 // A wrong command line: its box says what is wrong and lists the options;
 // once it is answered the program ends with 2, with no window ever shown.
-TEST_F(RunOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndEndsWith2) {
+TEST_F(CommandLineOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndEndsWith2) {
     const std::string list = WriteList({RecorderEntry("never")});
     struct Row {
         std::string arguments;
@@ -162,7 +163,7 @@ TEST_F(RunOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndEndsWith2) 
     }
 }
 
-TEST_F(RunOptions, TheExitCodeTellsAParentHowTheRunWent) {
+TEST_F(CommandLineOptions, TheExitCodeTellsAParentHowTheRunWent) {
     StoreQuitAfterRun("0");
     const std::string good = WriteList({RecorderEntry("a"), RecorderEntry("b")});
     const std::string bad = WriteList(
@@ -213,7 +214,7 @@ TEST_F(RunOptions, TheExitCodeTellsAParentHowTheRunWent) {
     QuitCleanly(0);
 }
 
-TEST_F(RunOptions, QuitQuitsWhateverTheCheckBoxSaysAndKeepsTheSetting) {
+TEST_F(CommandLineOptions, QuitQuitsWhateverTheCheckBoxSaysAndKeepsTheSetting) {
     const std::string list = WriteList({RecorderEntry("q")});
     for (const char* pszState : {"0", "1"}) {
         SCOPED_TRACE(pszState);
@@ -234,7 +235,7 @@ TEST_F(RunOptions, QuitQuitsWhateverTheCheckBoxSaysAndKeepsTheSetting) {
     EXPECT_EQ(StoredSetting(), "0");
 }
 
-TEST_F(RunOptions, SkipRunningLeavesOutWhatRanBeforeInAnySpelling) {
+TEST_F(CommandLineOptions, SkipRunningLeavesOutWhatRanBeforeInAnySpelling) {
     ProcessDriver user;
     const std::string kept = KeepRunning(user, "Long Program Name.exe");
     char szShort[MAX_PATH] = "";
@@ -266,7 +267,7 @@ TEST_F(RunOptions, SkipRunningLeavesOutWhatRanBeforeInAnySpelling) {
     EXPECT_EQ(ReadExistingFile(LogPath()).find("Skipping"), std::string::npos);
 }
 
-TEST_F(RunOptions, APauseSpacesTheStartsAndTheDialogAnswersMeanwhile) {
+TEST_F(CommandLineOptions, APauseSpacesTheStartsAndTheDialogAnswersMeanwhile) {
     StoreQuitAfterRun("0");
     const std::string list =
         WriteList({RecorderEntry("p1"), RecorderEntry("p2"), RecorderEntry("p3")});
@@ -302,7 +303,7 @@ unsigned long long CreationTimeOf(DWORD processId) {
 // The wait after sign-in: taken once, before the first start, with the
 // dialog answering meanwhile; the starts then follow at once. Stop during
 // it ends the Run with nothing started.
-TEST_F(RunOptions, ADelayComesOnceBeforeTheFirstStartAndStopEndsIt) {
+TEST_F(CommandLineOptions, ADelayComesOnceBeforeTheFirstStartAndStopEndsIt) {
     StoreQuitAfterRun("0");
     const std::string list =
         WriteList({RecorderEntry("d1"), RecorderEntry("d2"), RecorderEntry("d3")});
@@ -338,19 +339,18 @@ TEST_F(RunOptions, ADelayComesOnceBeforeTheFirstStartAndStopEndsIt) {
     QuitCleanly(3);
 }
 
-TEST_F(RunOptions, WaitReadyWaitsForAProgramSlowToComeUpButNotForAConsoleProgram) {
+TEST_F(CommandLineOptions, WaitReadyWaitsForAProgramSlowToComeUpButNotForAConsoleProgram) {
     StoreQuitAfterRun("0");
     const std::string console = ProgramFile("console_recorder.exe");
     const std::string list =
         WriteList({RecorderEntry("slow"), console + " console.exe", RecorderEntry("after")});
     // Every recorder of this Run takes 2 s before it reads window messages,
     // and stays 6 s.
-    SetEnvironmentVariableA(kRecorderReadyVariable, "2000");
-    SetEnvironmentVariableA(kRecorderStayVariable, "6000");
-    const bool bStarted = m_program.Start(m_app, "/waitready /run /quit \"" + list + "\"");
-    SetEnvironmentVariableA(kRecorderReadyVariable, nullptr);
-    SetEnvironmentVariableA(kRecorderStayVariable, nullptr);
-    ASSERT_TRUE(bStarted);
+    {
+        ScopedEnvironmentVariable ready(kRecorderReadyVariable, "2000");
+        ScopedEnvironmentVariable stay(kRecorderStayVariable, "6000");
+        ASSERT_TRUE(m_program.Start(m_app, "/waitready /run /quit \"" + list + "\""));
+    }
     ASSERT_NE(m_program.WaitForWindow(), nullptr);
     ASSERT_EQ(WaitForStarts(1).size(), 1u);
     EXPECT_TRUE(Answers()) << "the dialog held during the wait";
@@ -366,7 +366,7 @@ TEST_F(RunOptions, WaitReadyWaitsForAProgramSlowToComeUpButNotForAConsoleProgram
     EXPECT_EQ(starts[1].program, console);
 }
 
-TEST_F(RunOptions, AnUnattendedRunWithFailedStartsLeavesANoticeThatOpensTheLog) {
+TEST_F(CommandLineOptions, AnUnattendedRunWithFailedStartsLeavesANoticeThatOpensTheLog) {
     StoreQuitAfterRun("0");
     const std::vector<std::string> entries = {RecorderEntry("n1"), m_dir.File("missing.exe"),
                                               RecorderEntry("n2")};

@@ -12,15 +12,6 @@ void StoreQuitAfterRun(const char* pszState) {
                                SettingsFilePath().c_str());
 }
 
-std::string RegistryDefault(HKEY hRoot, const std::string& key) {
-    char value[2048] = {};
-    LONG size = sizeof value;
-    if (RegQueryValueA(hRoot, key.c_str(), value, &size) != ERROR_SUCCESS) {
-        return "<none>";
-    }
-    return value;
-}
-
 class RunSwitch : public LaunchFixture {
 protected:
     // Expects every entry started, minimized, in order, and the log of it.

@@ -147,6 +147,18 @@ struct EndsProcesses {
     std::vector<DWORD> ids;
 };
 
+// Ends the program when it goes, whatever the outcome: before the files it
+// holds open go.
+struct EndsProgram {
+    ~EndsProgram() {
+        DWORD exitCode = 0;
+        if (program.Running()) {
+            program.WaitForExit(exitCode, 0);
+        }
+    }
+    ProcessDriver& program;
+};
+
 TEST_F(Run, ShortcutsAndFoldersStartAsTheShellStartsThem) {
     const std::string work = m_dir.File("work folder");
     CreateDirectoryA(work.c_str(), nullptr);
@@ -244,6 +256,10 @@ TEST_F(Run, FullDiskEndsTheRunAtTheBlockThatDoesNotFit) {
     }
     const std::string app = drive + "\\quenzar.exe";
     const std::string filler = drive + "\\filler.bin";
+    ScopedPath appFile(app);
+    ScopedPath fillerFile(filler);
+    ScopedPath logFile(drive + "\\QNZAR_10.LOG");
+    EndsProgram endsProgram{m_program};
     ASSERT_TRUE(CopyFileA(QuenzarPath().c_str(), app.c_str(), FALSE));
     ULARGE_INTEGER freeBytes{};
     ASSERT_TRUE(GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
@@ -279,9 +295,6 @@ TEST_F(Run, FullDiskEndsTheRunAtTheBlockThatDoesNotFit) {
     EXPECT_GE(log.size(), whole);
     EXPECT_LT(log.size(), expected.size());
     EXPECT_EQ(log, expected.substr(0, log.size()));
-    DeletePath(drive + "\\QNZAR_10.LOG");
-    DeletePath(filler);
-    DeletePath(app);
 }
 
 TEST_F(Run, EntriesOfAnyContentEachGetTheirBlock) {

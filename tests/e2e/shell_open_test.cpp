@@ -6,6 +6,7 @@
 #include "support/process_driver.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/window_text.h"
 
@@ -61,6 +62,8 @@ protected:
     void TearDown() override { SetEnvironmentVariableA(kRecorderLogVariable, nullptr); }
 
     SavedFile m_settings{SettingsFilePath()};
+    SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     TempDir m_dir;
 };
 

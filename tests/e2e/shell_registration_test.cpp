@@ -21,6 +21,7 @@ protected:
     }
 
     SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     SavedFile m_settings{SettingsFilePath()};
     TempDir m_dir;
 };

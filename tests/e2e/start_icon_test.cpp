@@ -6,6 +6,7 @@
 #include "support/pixels.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ double WaitForCaptionIcon(HWND window) {
 
 TEST(StartIcon, CaptionShowsTheProgramIconAlsoUnderAStartUpErrorBox) {
     SavedFile settings{SettingsFilePath()};
+    SavedWinIni winIni;
+    SavedListFileType listFileType;
     TempDir dir;
     ProcessDriver program;
     ASSERT_TRUE(program.Start(QuenzarPath(), "\"" + dir.File("missing.qzr") + "\""));

@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "support/process_driver.h"
 #include "support/program_files.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ namespace {
 
 TEST(StartState, DialogTakesTheShowState) {
     SavedFile settings{SettingsFilePath()};
+    SavedWinIni winIni;
+    SavedListFileType listFileType;
     struct Case {
         WORD show;
         const char* name;

@@ -17,7 +17,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class StartupSwitch : public LaunchFixture {
+class StartAtSignIn : public LaunchFixture {
 protected:
     // A list file of recorder entries in a folder of the test; its path.
     std::string ListIn(const std::string& folder, const std::string& name,
@@ -63,7 +63,7 @@ protected:
     HWND m_boxOwner = nullptr;
 };
 
-TEST_F(StartupSwitch, MakesAndRemovesTheShortcutWithNoWindow) {
+TEST_F(StartAtSignIn, MakesAndRemovesTheShortcutWithNoWindow) {
     const std::string list = ListIn("Списки für Café", "работа 一覧 plan.qzr");
     EXPECT_EQ(0u, RunSwitch("/startup", list));
     EXPECT_EQ(m_boxText, "");
@@ -86,7 +86,7 @@ TEST_F(StartupSwitch, MakesAndRemovesTheShortcutWithNoWindow) {
 
 // The shortcut names the list by its full path, also when the command line
 // named it from its own folder.
-TEST_F(StartupSwitch, AListNamedFromItsFolderGetsItsFullPath) {
+TEST_F(StartAtSignIn, AListNamedFromItsFolderGetsItsFullPath) {
     const std::string list = ListIn("lists", "work.qzr");
     ProcessDriver program;
     ASSERT_TRUE(program.StartIn(m_dir.File("lists"), m_app, "/startup work.qzr"));
@@ -96,7 +96,7 @@ TEST_F(StartupSwitch, AListNamedFromItsFolderGetsItsFullPath) {
     EXPECT_EQ(Shortcut("work - Quenzar!.lnk").arguments, Arguments(list));
 }
 
-TEST_F(StartupSwitch, TwoListsOfOneNameGetTwoShortcuts) {
+TEST_F(StartAtSignIn, TwoListsOfOneNameGetTwoShortcuts) {
     const std::string first = ListIn("home", "work.qzr");
     const std::string second = ListIn("office", "work.qzr");
     EXPECT_EQ(0u, RunSwitch("/startup", first));
@@ -115,7 +115,7 @@ TEST_F(StartupSwitch, TwoListsOfOneNameGetTwoShortcuts) {
 // /startup adds nothing beside them and /nostartup takes both away. A
 // shortcut of another program that opens the list, and another copy's
 // shortcut of another list, stay as they were.
-TEST_F(StartupSwitch, AnotherCopysAndAnEditedShortcutAreTheListsOwn) {
+TEST_F(StartAtSignIn, AnotherCopysAndAnEditedShortcutAreTheListsOwn) {
     const std::string list = ListIn("my lists", "work.qzr");
     const std::string other = ListIn("my lists", "home.qzr");
     const std::string copyFolder = m_dir.File("Quenzar zip");
@@ -149,7 +149,7 @@ TEST_F(StartupSwitch, AnotherCopysAndAnEditedShortcutAreTheListsOwn) {
 
 // A list that is not there, and a shortcut that cannot be taken away, end
 // with 2 after a box that names them; the box has no owner window.
-TEST_F(StartupSwitch, FailuresEndWithTwoAfterABox) {
+TEST_F(StartAtSignIn, FailuresEndWithTwoAfterABox) {
     const std::string missing = m_dir.File("no such list.qzr");
     EXPECT_EQ(2u, RunSwitch("/startup", missing));
     EXPECT_EQ(m_boxText, "An error was reported, the file '" + missing +
@@ -171,7 +171,7 @@ TEST_F(StartupSwitch, FailuresEndWithTwoAfterABox) {
 
 // The window menu's command sent to the running program makes the shortcut
 // of the list it has open, and sent again takes it away.
-TEST_F(StartupSwitch, TheWindowMenuCommandOfTheRunningProgram) {
+TEST_F(StartAtSignIn, TheWindowMenuCommandOfTheRunningProgram) {
     const std::string list = ListIn("my lists", "work.qzr");
     ASSERT_TRUE(m_program.Start(m_app, "\"" + list + "\""));
     ASSERT_NE(m_program.WaitForWindow(), nullptr);
@@ -258,7 +258,7 @@ private:
 // A sign-in: wineboot, started from this program inside the prefix, starts
 // the Startup folder's shortcuts. The list runs from its shortcut and the
 // program quits afterwards although the check box is clear, which stays so.
-TEST_F(StartupSwitch, ASignInRunsTheListAndQuits) {
+TEST_F(StartAtSignIn, ASignInRunsTheListAndQuits) {
     WriteTestFile(SettingsFilePath(), StoredSettingBytes(0));
     const std::string list =
         ListIn("lists", "work.qzr", {RecorderEntry("first"), RecorderEntry("second")});
@@ -284,7 +284,7 @@ TEST_F(StartupSwitch, ASignInRunsTheListAndQuits) {
 
 // With no program registered for the log's type, "Show the launch log"
 // opens it with notepad.exe (here the recorder beside the program).
-TEST_F(StartupSwitch, ShowTheLaunchLogFallsBackToNotepad) {
+TEST_F(StartAtSignIn, ShowTheLaunchLogFallsBackToNotepad) {
     ASSERT_TRUE(m_program.Start(m_app));
     ASSERT_NE(m_program.WaitForWindow(), nullptr);
     WriteTestFile(LogPath(), Block("x.exe", 2));

@@ -1,5 +1,6 @@
 // The process driver and recorder.exe: a real process started with a show
 // state and a command line, recorded and waited for.
+#include "support/environment_variable.h"
 #include "support/process_driver.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
@@ -10,19 +11,20 @@ namespace {
 TEST(ProcessDriver, RecorderLogsCommandLineShowStateAndOrder) {
     TempDir dir;
     const std::string log = dir.File("starts.log");
-    SetEnvironmentVariableA(kRecorderLogVariable, log.c_str());
     struct Case {
         WORD show;
         std::string arguments;
     } cases[] = {{SW_SHOWMINNOACTIVE, "first"}, {SW_SHOWNORMAL, "\"second with blanks\""}};
-    for (const Case& c : cases) {
-        ProcessDriver driver;
-        ASSERT_TRUE(driver.Start(ProgramFile(RECORDER_EXE_NAME), c.arguments, c.show));
-        DWORD exitCode = 1;
-        ASSERT_TRUE(driver.WaitForExit(exitCode));
-        EXPECT_EQ(0u, exitCode);
+    {
+        ScopedEnvironmentVariable recorderLog(kRecorderLogVariable, log.c_str());
+        for (const Case& c : cases) {
+            ProcessDriver driver;
+            ASSERT_TRUE(driver.Start(ProgramFile(RECORDER_EXE_NAME), c.arguments, c.show));
+            DWORD exitCode = 1;
+            ASSERT_TRUE(driver.WaitForExit(exitCode));
+            EXPECT_EQ(0u, exitCode);
+        }
     }
-    SetEnvironmentVariableA(kRecorderLogVariable, nullptr);
 
     std::vector<RecordedStart> starts = ReadRecorderLog(log);
     ASSERT_EQ(2u, starts.size());

@@ -40,17 +40,6 @@ SavedUserSettings::~SavedUserSettings() {
     }
 }
 
-ScopedAppDataVariable::ScopedAppDataVariable(const char* pszValue) {
-    char saved[MAX_PATH] = "";
-    m_set = GetEnvironmentVariableA("APPDATA", saved, MAX_PATH) != 0;
-    m_saved = saved;
-    SetEnvironmentVariableA("APPDATA", pszValue);
-}
-
-ScopedAppDataVariable::~ScopedAppDataVariable() {
-    SetEnvironmentVariableA("APPDATA", m_set ? m_saved.c_str() : nullptr);
-}
-
 std::string StoredSettingBytes(int state) {
     return "[PARAMETRES]\r\nQuit_after_Running=" + std::to_string(state) + "\r\n";
 }

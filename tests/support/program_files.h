@@ -35,20 +35,6 @@ private:
     std::optional<SavedFile> m_file;
 };
 
-// The APPDATA variable of this process's environment (which the programs it
-// starts inherit) set to a value, or removed for null, while the object lives.
-class ScopedAppDataVariable {
-public:
-    explicit ScopedAppDataVariable(const char* pszValue);
-    ~ScopedAppDataVariable();
-    ScopedAppDataVariable(const ScopedAppDataVariable&) = delete;
-    ScopedAppDataVariable& operator=(const ScopedAppDataVariable&) = delete;
-
-private:
-    bool m_set = false;
-    std::string m_saved;
-};
-
 // The bytes a settings file holds after a quit that stored this state.
 std::string StoredSettingBytes(int state);
 

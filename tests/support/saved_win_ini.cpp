@@ -93,7 +93,22 @@ SavedRegistryKey::~SavedRegistryKey() {
     }
 }
 
+std::string RegistryDefault(HKEY hRoot, const std::string& key) {
+    char value[2048] = {};
+    LONG size = sizeof value;
+    if (RegQueryValueA(hRoot, key.c_str(), value, &size) != ERROR_SUCCESS) {
+        return "<none>";
+    }
+    return value;
+}
+
 SavedWinIni::SavedWinIni()
     : m_file(WinIniPath()), m_extensions(HKEY_CURRENT_USER, kExtensionsKey) {}
+
+SavedListFileType::SavedListFileType()
+    : m_keys{{HKEY_CLASSES_ROOT, ".qzr"},
+             {HKEY_CLASSES_ROOT, "Quenzar.LaunchList"},
+             {HKEY_CURRENT_USER, "Software\\Classes\\.qzr"},
+             {HKEY_CURRENT_USER, "Software\\Classes\\Quenzar.LaunchList"}} {}
 
 } // namespace testing_support

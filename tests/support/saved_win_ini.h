@@ -1,6 +1,7 @@
 // Keeps settings as the system keeps them and puts them back when the object
-// goes: a registry key with all it holds, and WIN.INI, whose [Extensions]
-// section Wine, like Windows, keeps in the registry rather than in the file.
+// goes: a registry key with all it holds, WIN.INI, whose [Extensions]
+// section Wine, like Windows, keeps in the registry rather than in the file,
+// and the list file type that every start of the program registers.
 #pragma once
 
 #include <windows.h>
@@ -35,6 +36,9 @@ private:
     std::unique_ptr<Node> m_saved; // null: the key was missing
 };
 
+// The default value of the key as text, or "<none>" when the key is missing.
+std::string RegistryDefault(HKEY hRoot, const std::string& key);
+
 // WIN.INI, file and [Extensions] values, put back when the object goes.
 class SavedWinIni {
 public:
@@ -43,6 +47,18 @@ public:
 private:
     SavedFile m_file;
     SavedRegistryKey m_extensions;
+};
+
+// The .qzr file type as every start of the program writes it, the extension
+// and the type with its commands, for the user and through
+// HKEY_CLASSES_ROOT: put back when the object goes, so that no test leaves
+// it naming a copy of the program that is gone.
+class SavedListFileType {
+public:
+    SavedListFileType();
+
+private:
+    SavedRegistryKey m_keys[4];
 };
 
 } // namespace testing_support

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -72,6 +73,22 @@ public:
     const std::string& Path() const { return m_path; }
     // The full path of a file in the directory.
     std::string File(const std::string& name) const { return m_path + "\\" + name; }
+
+private:
+    std::string m_path;
+};
+
+// A file or directory (the full-disk filler, what a test puts on the small
+// drive) deleted with all it holds when the object goes, whatever the
+// outcome of the test that made it.
+class ScopedPath {
+public:
+    explicit ScopedPath(std::string path) : m_path(std::move(path)) {}
+    ~ScopedPath() { DeletePath(m_path); }
+    ScopedPath(const ScopedPath&) = delete;
+    ScopedPath& operator=(const ScopedPath&) = delete;
+
+    const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;

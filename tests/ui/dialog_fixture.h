@@ -23,6 +23,7 @@ protected:
 
     SavedFile m_settings{WindowsFile("QNZAR.INI")};
     SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     BoxResponder m_responder;
     CLauncherDlg& m_dlg = StartProgram();
     TempDir m_dir;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "support/environment_variable.h"
 #include "support/process_driver.h"
 #include "support/test_paths.h"
 
@@ -76,7 +77,8 @@ TEST(DisplayScale, TemplateHoldsAt96And144Dpi) {
         SCOPED_TRACE(std::to_string(dwDpi) + " DPI");
         ASSERT_TRUE(logPixels.Set(dwDpi));
         // The template tests check the scale they run at against this.
-        ::SetEnvironmentVariableA("QUENZAR_EXPECTED_DPI", std::to_string(dwDpi).c_str());
+        ScopedEnvironmentVariable expectedDpi("QUENZAR_EXPECTED_DPI",
+                                              std::to_string(dwDpi).c_str());
         const std::string report = dir.File("template-" + std::to_string(dwDpi) + ".xml");
         ProcessDriver child;
         ASSERT_TRUE(child.Start(
@@ -89,7 +91,6 @@ TEST(DisplayScale, TemplateHoldsAt96And144Dpi) {
         EXPECT_NE(failures.find("<testcase"), std::string::npos) << "no template test ran";
         EXPECT_EQ(failures.find("<skipped"), std::string::npos) << "the scale was not checked";
     }
-    ::SetEnvironmentVariableA("QUENZAR_EXPECTED_DPI", nullptr);
 }
 
 } // namespace

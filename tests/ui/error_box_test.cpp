@@ -7,6 +7,7 @@
 #include "dialog/error_box.h"
 #include "resource.h"
 #include "support/box_responder.h"
+#include "support/saved_win_ini.h"
 #include "support/ui_app.h"
 
 using namespace testing_support;
@@ -18,6 +19,8 @@ std::string NotOpened(const std::string& path) {
 }
 
 TEST(ErrorBox, ShowsTheWholeMessageHoweverLongThePath) {
+    SavedWinIni winIni;
+    SavedListFileType listFileType;
     CLauncherDlg& dlg = StartProgram();
     BoxResponder responder;
     const std::string kPaths[] = {

@@ -228,6 +228,7 @@ TEST_F(FileCommands, FullDiskIsReportedAndTheOldFileKeptByteForByte) {
         GTEST_SKIP() << "QUENZAR_SMALL_DRIVE names no small drive";
     }
     std::string path = drive + "\\full.qzr";
+    ScopedPath pathOnDrive(path);
     ASSERT_TRUE(WriteFileBytes(path, "old\n"));
     // More entries than the drive holds.
     ULARGE_INTEGER freeBytes{};
@@ -243,7 +244,6 @@ TEST_F(FileCommands, FullDiskIsReportedAndTheOldFileKeptByteForByte) {
     EXPECT_EQ(ReadFileBytes(path), "old\n");
     EXPECT_EQ(ListDirectory(drive), Entries{"full.qzr"});
     EXPECT_TRUE(DialogState(m_dlg) == before);
-    DeletePath(path);
 }
 
 // Open and the save prompt

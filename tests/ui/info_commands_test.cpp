@@ -256,6 +256,7 @@ protected:
 
     SavedFile m_settings{WindowsFile("QNZAR.INI")};
     SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     CLauncherDlg* m_pDlg = nullptr;
     ProgramState m_before;
 };

@@ -8,8 +8,10 @@
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
+#include "support/environment_variable.h"
 #include "support/key_input.h"
 #include "support/recorder_log.h"
+#include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 
@@ -107,6 +109,8 @@ protected:
     }
 
     SavedFile m_settings{WindowsFile("QNZAR.INI")};
+    SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     BoxResponder m_responder;
     HWND m_hDialog = nullptr;
 };
@@ -310,7 +314,7 @@ TEST_F(Keyboard, EscapeAndAltF4QuitTheProgram) {
 TEST_F(Keyboard, SelectingAnEntryOrTheCheckBoxStartsNothing) {
     TempDir dir;
     const std::string recorderLog = dir.File("recorder.log");
-    ::SetEnvironmentVariableA(kRecorderLogVariable, recorderLog.c_str());
+    ScopedEnvironmentVariable recorderLogVariable(kRecorderLogVariable, recorderLog.c_str());
     const std::string launchLog = ProgramFile("QNZAR_10.LOG");
     SavedFile keptLog(launchLog);
     DeletePath(launchLog);
@@ -343,7 +347,6 @@ TEST_F(Keyboard, SelectingAnEntryOrTheCheckBoxStartsNothing) {
     EXPECT_EQ(StartedCommandLines(recorderLog, entries.size()), entries);
     EXPECT_TRUE(QuitSeenSoFar().quitSeen);
     EXPECT_TRUE(m_responder.Done());
-    ::SetEnvironmentVariableA(kRecorderLogVariable, nullptr);
 }
 
 } // namespace

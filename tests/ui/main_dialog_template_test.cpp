@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "support/saved_win_ini.h"
 #include "support/ui_app.h"
 
 namespace {
@@ -71,6 +72,8 @@ RECT PixelsOf(HWND hDialog, const RECT& rcUnits) {
 class MainDialogTemplate : public ::testing::Test {
 protected:
     void SetUp() override { m_hDialog = StartProgram().m_hWnd; }
+    testing_support::SavedWinIni m_winIni;
+    testing_support::SavedListFileType m_listFileType;
     HWND m_hDialog = nullptr;
 };
 

@@ -1,14 +1,17 @@
 // Run in the real dialog, in-process: the empty list, the error box of a log
-// that cannot be created, and quit after run with the save prompt.
+// that cannot be created, quit after run with the save prompt, and the
+// progress the caption and the taskbar button show during a Run.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
 #include "support/key_input.h"
 #include "support/program_files.h"
+#include "support/run_progress.h"
 #include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
@@ -37,6 +40,7 @@ protected:
     const std::string m_logPath = ProgramFile("QNZAR_10.LOG");
     SavedFile m_settings{SettingsFilePath()};
     SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     BoxResponder m_responder;
 };
 
@@ -94,6 +98,30 @@ TEST_F(RunCommand, QuitAfterRunOfAModifiedListAsksToSaveFirst) {
         EXPECT_EQ(StoredSetting(), "1");
         EXPECT_EQ(dlg.m_bModified, 1) << "Run itself changes nothing";
     }
+}
+
+// The caption and the taskbar button count the entry under way from 1: the
+// first start shows "1 of 3", the last "3 of 3". The pause between the
+// starts gives each its own showing.
+TEST_F(RunCommand, TheCaptionAndTheTaskbarCountTheEntryUnderWayFromOne) {
+    TempDir dir;
+    const std::string list = dir.File("three.qzr");
+    WriteTestFile(list, "c:\\never\\one.exe\nc:\\never\\two.exe\nc:\\never\\three.exe\n");
+    // In place before the first Run asks for the system's taskbar list.
+    TaskbarStandIn taskbar;
+    ASSERT_TRUE(taskbar.Registered());
+    CLauncherDlg& dlg = StartProgram(("/pause 0.5 \"" + list + "\"").c_str());
+    ASSERT_EQ(dlg.m_runOptions.dwPauseMs, 500u);
+    CaptionRecorder captions(dlg.m_hWnd);
+    m_responder.RunCommand(dlg.m_hWnd, IDOK);
+    EXPECT_FALSE(PumpUntilRunEnds(dlg).quitSeen);
+    ASSERT_FALSE(dlg.IsRunning());
+
+    EXPECT_EQ(captions.Captions(),
+              (std::vector<std::string>{"Quenzar! - starting 1 of 3", "Quenzar! - starting 2 of 3",
+                                        "Quenzar! - starting 3 of 3", "Quenzar!"}));
+    EXPECT_EQ(taskbar.Progress(),
+              (std::vector<std::string>{"1 of 3", "2 of 3", "3 of 3", "no progress"}));
 }
 
 } // namespace

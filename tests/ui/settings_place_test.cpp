@@ -9,6 +9,7 @@
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
+#include "support/environment_variable.h"
 #include "support/program_files.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
@@ -140,7 +141,7 @@ TEST_F(SettingsPlace, UsersFolderFoundWithoutTheEnvironmentVariable) {
                                            : "APPDATA \"" + std::string(pszAppData) + "\"");
         Make(SettingsFilePath(), Place::Folder);
         DeletePath(UserSettingsFolder());
-        ScopedAppDataVariable appData(pszAppData);
+        ScopedEnvironmentVariable appData("APPDATA", pszAppData);
         {
             CLauncherDlg dlg;
             EXPECT_EQ(CheckState(dlg), 0);

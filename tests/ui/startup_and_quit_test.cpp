@@ -30,6 +30,7 @@ class ProgramStart : public ::testing::Test {
 protected:
     SavedFile m_settings{WindowsFile(kSettingsFile)};
     SavedWinIni m_winIni;
+    SavedListFileType m_listFileType;
     BoxResponder m_responder;
 };
 

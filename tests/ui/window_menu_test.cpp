@@ -303,10 +303,12 @@ TEST_F(WindowMenu, AFailureToRemoveOrWriteIsNamedInABox) {
         GTEST_SKIP() << "no small drive";
     }
     const std::string folder = drive + "\\Startup";
+    ScopedPath folderOnDrive(folder);
     CreateDirectoryA(folder.c_str(), nullptr);
     m_startup.MoveTo(folder);
     ASSERT_EQ(StartupFolderPath(), folder);
     const std::string filler = drive + "\\filler.bin";
+    ScopedPath fillerFile(filler);
     ULARGE_INTEGER freeBytes{};
     ASSERT_TRUE(GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
     WriteFileBytes(filler, std::string(static_cast<size_t>(freeBytes.QuadPart), 'f'));
@@ -320,8 +322,6 @@ TEST_F(WindowMenu, AFailureToRemoveOrWriteIsNamedInABox) {
     EXPECT_EQ(m_responder.Seen()[1].text.substr(0, writeText.size()), writeText);
     EXPECT_EQ(ListDirectory(folder), Names{});
     EXPECT_FALSE(StateWhenOpened() & MF_CHECKED);
-    DeletePath(filler);
-    DeletePath(folder);
 }
 
 // What the "Sign-in options" box shows: its check boxes, its fields, and

@@ -150,6 +150,7 @@ TEST(AtomicSave, FullDiskKeepsTheOldFileByteForByte) {
     ULARGE_INTEGER freeBytes{};
     ASSERT_TRUE(::GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
     std::string path = drive + "\\full.qzr";
+    testing_support::ScopedPath pathOnDrive(path);
     testing_support::WriteTestFile(path, kOldBytes);
 
     // More than the drive can hold.
@@ -164,7 +165,6 @@ TEST(AtomicSave, FullDiskKeepsTheOldFileByteForByte) {
     }
     EXPECT_EQ(testing_support::ReadExistingFile(path), kOldBytes);
     EXPECT_EQ(testing_support::ListDirectory(drive), std::vector<std::string>{"full.qzr"});
-    ::DeleteFileA(path.c_str());
 }
 
 } // namespace

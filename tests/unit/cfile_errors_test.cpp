@@ -1,7 +1,7 @@
 // Files that cannot be opened or read: each failure is a CFileException that
 // names the file, and nothing blocks or gets created on the way.
 #include "support/test_paths.h"
-#include "framework/cstdiofile.h"
+#include "framework/cfile.h"
 #include "listfile/listfile_reader.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TEST(CFileErrors, OpeningForReadingThrowsTheCauseAndTheName) {
     for (const OpenCase& c : BadPaths(dir)) {
         SCOPED_TRACE(c.name);
         try {
-            CStdioFile file(c.path.c_str(), CFile::modeRead);
+            CFile file(c.path.c_str(), CFile::modeRead);
             ADD_FAILURE() << "opened " << c.path;
         } catch (const CFileException& e) {
             EXPECT_EQ(e.m_cause, c.cause) << "os error " << e.m_lOsError;

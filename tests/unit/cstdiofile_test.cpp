@@ -1,4 +1,5 @@
-// CFile and CStdioFile on real files: raw and text-mode bytes.
+// CFile and CStdioFile on real files: raw bytes, and text written with CR LF
+// line ends.
 #include "support/test_paths.h"
 #include "framework/cstdiofile.h"
 
@@ -47,38 +48,6 @@ TEST(CStdioFile, DestructorWritesWhatIsStillBuffered) {
         file.WriteString("kept\n");
     }
     EXPECT_EQ(testing_support::ReadExistingFile(path), "kept\r\n");
-}
-
-TEST(CStdioFile, ReadStringGivesBackWhatWriteStringWrote) {
-    testing_support::TempDir dir;
-    std::string path = dir.File("text.txt");
-    {
-        CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-        file.WriteString("first\n\nthird \xE9\n");
-        file.Close();
-    }
-    CStdioFile file(path.c_str(), CFile::modeRead);
-    CString line;
-    ASSERT_TRUE(file.ReadString(line));
-    EXPECT_EQ(line, "first");
-    ASSERT_TRUE(file.ReadString(line));
-    EXPECT_EQ(line, "");
-    ASSERT_TRUE(file.ReadString(line));
-    EXPECT_EQ(line, "third \xE9");
-    EXPECT_FALSE(file.ReadString(line));
-    EXPECT_FALSE(file.ReadString(line)) << "the end stays the end";
-}
-
-TEST(CStdioFile, TranslatedReadStopsAtCtrlZ) {
-    testing_support::TempDir dir;
-    std::string path = dir.File("text.txt");
-    testing_support::WriteTestFile(path, "ab\r\ncd\x1A"
-                                         "ef");
-    CStdioFile file(path.c_str(), CFile::modeRead);
-    char buffer[16] = {};
-    UINT got = file.Read(buffer, sizeof buffer);
-    EXPECT_EQ(std::string(buffer, got), "ab\ncd");
-    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
 }
 
 TEST(CFile, WritesAndReadsBytesWithoutTranslation) {

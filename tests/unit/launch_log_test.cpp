@@ -192,6 +192,8 @@ TEST(LaunchLog, FullDiskFailsAtTheBlockThatDoesNotFit) {
     }
     const std::string filler = drive + "\\filler.bin";
     const std::string path = drive + "\\QNZAR_10.LOG";
+    ScopedPath fillerFile(filler);
+    ScopedPath logFile(path);
     ULARGE_INTEGER freeBytes{};
     ASSERT_TRUE(GetDiskFreeSpaceExA((drive + "\\").c_str(), &freeBytes, nullptr, nullptr));
     ASSERT_GT(freeBytes.QuadPart, 16384u);
@@ -217,8 +219,6 @@ TEST(LaunchLog, FullDiskFailsAtTheBlockThatDoesNotFit) {
     std::string bytes = ReadFileBytes(path);
     EXPECT_GE(bytes.size(), block.size() * nWritten);
     EXPECT_EQ(bytes.substr(0, block.size()), block);
-    DeletePath(path);
-    DeletePath(filler);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "launcher/resolve_command.h"
 #include "platform/shell_start.h"
 #include "support/document_types.h"
+#include "support/environment_variable.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
 #include "support/saved_win_ini.h"
@@ -106,34 +107,32 @@ TEST_F(LaunchRoadTest, EachEntryTakesItsRoad) {
 }
 
 // The shell's real answers, with WinExec stood in for so that the default
-// viewer is never really started here. Each call is recorded with the
-// working folder it was handed ("-" for none).
-std::vector<std::string> g_calls;
-
-std::string FolderText(const char* pszDirectory) {
-    return pszDirectory != nullptr ? pszDirectory : "-";
-}
-
-UINT RecordedWinExec(const char* pszCommandLine, UINT nCmdShow, const char* pszDirectory,
-                     HANDLE* phProcess) {
-    if (phProcess != nullptr) {
-        *phProcess = nullptr;
-    }
-    g_calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine + " in " +
-                      FolderText(pszDirectory));
-    return 33;
-}
-
-UINT RecordedShellStart(const char* pszFile, UINT nCmdShow, const char* pszDirectory,
-                        HANDLE* phProcess) {
-    g_calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile + " in " +
-                      FolderText(pszDirectory));
-    return platform::ShellStart(pszFile, nCmdShow, pszDirectory, phProcess);
+// viewer is never really started here. Each call is recorded into calls
+// with the working folder it was handed ("-" for none).
+LaunchServices RecordedServices(std::vector<std::string>& calls) {
+    auto folderText = [](const char* pszDirectory) {
+        return std::string(pszDirectory != nullptr ? pszDirectory : "-");
+    };
+    return {[&calls, folderText](const char* pszCommandLine, UINT nCmdShow,
+                                 const char* pszDirectory, HANDLE* phProcess) -> UINT {
+                if (phProcess != nullptr) {
+                    *phProcess = nullptr;
+                }
+                calls.push_back("winexec " + std::to_string(nCmdShow) + " " + pszCommandLine +
+                                " in " + folderText(pszDirectory));
+                return 33;
+            },
+            [&calls, folderText](const char* pszFile, UINT nCmdShow, const char* pszDirectory,
+                                 HANDLE* phProcess) {
+                calls.push_back("shell " + std::to_string(nCmdShow) + " " + pszFile + " in " +
+                                folderText(pszDirectory));
+                return platform::ShellStart(pszFile, nCmdShow, pszDirectory, phProcess);
+            }};
 }
 
 TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
     const std::string recorderLog = m_dir.File("recorder.log");
-    SetEnvironmentVariableA(kRecorderLogVariable, recorderLog.c_str());
+    ScopedEnvironmentVariable recorderLogVariable(kRecorderLogVariable, recorderLog.c_str());
     const std::string report = Path("my report.qzt");
     const std::string plain = Path("plain.zzq");
     const std::string lost = Path("lost opener.qzm");
@@ -236,13 +235,14 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
          Path("gone tool.exe"),
          33},
     };
-    const LaunchServices services{RecordedWinExec, RecordedShellStart};
+    std::vector<std::string> calls;
+    const LaunchServices services = RecordedServices(calls);
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        g_calls.clear();
+        calls.clear();
         WriteProfileStringA("Extensions", "qzt", row.winIniValue);
         LaunchResult result = LaunchEntry(ResolveCommand(row.entry.c_str()), services);
-        EXPECT_EQ(g_calls, row.calls);
+        EXPECT_EQ(calls, row.calls);
         EXPECT_EQ(result.strStarted.str(), row.started);
         EXPECT_EQ(result.nValue, row.value);
     }
@@ -254,7 +254,6 @@ TEST_F(LaunchRoadTest, TheShellStartsWhatItKnowsAndNotepadTheRest) {
     for (int i = 0; i < 500 && (starts = ReadRecorderLog(recorderLog)).size() < 2; ++i) {
         Sleep(20);
     }
-    SetEnvironmentVariableA(kRecorderLogVariable, nullptr);
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(starts[0].commandLine, "\"" + m_recorder + "\" \"" + report + "\"");
     EXPECT_EQ(starts[1].commandLine, "\"" + m_recorder + "\" /link \"" + kLink + "\"");

@@ -1,5 +1,6 @@
-// What the launch-list file tests share: entries as plain strings, and a
-// table of files given by their bytes with the entries each loads as.
+// What the launch-list file tests share: entries as plain strings, a table
+// of files given by their bytes with the entries each loads as, and text as
+// the bytes of UTF-16.
 #pragma once
 
 #include "framework/cstring.h"
@@ -21,6 +22,17 @@ inline Entries ToStrings(const std::vector<CString>& entries) {
         result.push_back(entry.str());
     }
     return result;
+}
+
+// The UTF-16 units as bytes in the byte order asked for.
+inline std::string Utf16Bytes(const std::u16string& text, bool bBigEndian) {
+    std::string bytes;
+    for (char16_t unit : text) {
+        char chLow = static_cast<char>(unit & 0xFF);
+        char chHigh = static_cast<char>(unit >> 8);
+        bytes += bBigEndian ? std::string{chHigh, chLow} : std::string{chLow, chHigh};
+    }
+    return bytes;
 }
 
 // A file of exactly these bytes and the entries it loads as.

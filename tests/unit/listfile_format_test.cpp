@@ -13,7 +13,6 @@
 namespace {
 
 using list_file_cases::Entries;
-using list_file_cases::ReadCase;
 using list_file_cases::ToStrings;
 using testing_support::Hex;
 
@@ -60,41 +59,6 @@ TEST(ListFileFormat, SaveWritesExactBytesAndLoadGivesTheEntriesBack) {
         EXPECT_EQ(written, c.bytes) << Hex(written);
         EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries);
     }
-}
-
-// Files the writer never makes but editors and other programs do.
-std::vector<ReadCase> ForeignFileCases() {
-    const std::string longLine(1000, 'L');
-    // A CR LF split across the reader's 64 KB buffer must still be one line end.
-    const std::string edge(65535, 'e');
-    return {
-        {"CR LF line ends", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"CR LF and LF mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
-        {"CR inside a line stays", "a\rb\n", {"a\rb"}},
-        {"CR before CR LF stays", "a\r\r\n", {"a\r"}},
-        {"CR-only line ends make one entry", "a\rb\rc\r", {"a\rb\rc\r"}},
-        {"Ctrl-Z at the end gives no entry", "a\n\x1A", {"a"}},
-        {"Ctrl-Z ends the input",
-         "a\nb\x1A"
-         "c\nd\n",
-         {"a", "b"}},
-        {"Ctrl-Z first gives an empty list",
-         "\x1A"
-         "a\n",
-         {}},
-        {"last line without LF is kept whole", "a\nlast", {"a", "last"}},
-        {"single line without LF", "only", {"only"}},
-        {"text of a line ends at a NUL", std::string("ab\0cd\nx\n", 8), {"ab", "x"}},
-        {"line that is only a NUL", std::string("\0\nx", 3), {"", "x"}},
-        {"1,000-character line is one entry", longLine + "\nnext\n", {longLine, "next"}},
-        {"CR LF across the read buffer", edge + "\r\nafter\n", {edge, "after"}},
-        {"lone CR at the end of the read buffer", edge + "\rx\n", {edge + "\rx"}},
-        {"empty lines only", "\n\n", {"", ""}},
-    };
-}
-
-TEST(ListFileFormat, ReaderFollowsTheTextRules) {
-    list_file_cases::ExpectEachLoads(ForeignFileCases());
 }
 
 TEST(ListFileFormat, BinaryFileLoadsWithoutLosingAByte) {

@@ -1,6 +1,6 @@
 // Launch-list files saved as UTF-16, as Windows' own editors save "Unicode"
-// text: read in either byte order by the line rules of 8-bit files, and
-// saved back as UTF-8.
+// text: read in either byte order (by the line rules of every list file,
+// listfile_lines_test.cpp), every script whole, and saved back as UTF-8.
 #include "listfile/atomic_save.h"
 #include "listfile/listfile_reader.h"
 #include "support/test_paths.h"
@@ -14,49 +14,22 @@
 namespace {
 
 using list_file_cases::ReadCase;
+using list_file_cases::Utf16Bytes;
 
 const std::string kLittle = "\xFF\xFE";
 const std::string kBig = "\xFE\xFF";
 
-// The UTF-16 units as bytes in the byte order asked for.
-std::string Units(const std::u16string& text, bool bBigEndian) {
-    std::string bytes;
-    for (char16_t unit : text) {
-        char chLow = static_cast<char>(unit & 0xFF);
-        char chHigh = static_cast<char>(unit >> 8);
-        bytes += bBigEndian ? std::string{chHigh, chLow} : std::string{chLow, chHigh};
-    }
-    return bytes;
-}
-
 // The same text in each byte order, each with its mark.
 std::vector<ReadCase> BothOrders(const char* name, const std::u16string& text,
                                  const std::vector<std::string>& entries) {
-    return {{name, kLittle + Units(text, false), entries},
-            {name, kBig + Units(text, true), entries}};
+    return {{name, kLittle + Utf16Bytes(text, false), entries},
+            {name, kBig + Utf16Bytes(text, true), entries}};
 }
 
 const std::string kReplacement = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
 
 std::vector<ReadCase> Utf16Cases() {
     const std::vector<std::vector<ReadCase>> groups = {
-        BothOrders("CR LF line ends", u"c:\\a.exe\r\nb\r\n", {"c:\\a.exe", "b"}),
-        BothOrders("LF line ends", u"a\nb\n", {"a", "b"}),
-        BothOrders("no line end after the last line", u"a\r\nlast", {"a", "last"}),
-        BothOrders("empty lines", u"\r\n\na\n\n", {"", "", "a", ""}),
-        BothOrders("a lone CR stays", u"a\rb\r\nc\r", {"a\rb", "c\r"}),
-        BothOrders("CR CR LF keeps one CR", u"a\r\r\n", {"a\r"}),
-        BothOrders("a line ends at its first NUL", std::u16string(u"ab\0cd\r\nnext\n", 12),
-                   {"ab", "next"}),
-        BothOrders("Ctrl-Z ends the input",
-                   u"a\n\x1A"
-                   u"b\n",
-                   {"a"}),
-        BothOrders("Ctrl-Z inside a line",
-                   u"ab\x1A"
-                   u"cd\n",
-                   {"ab"}),
-        BothOrders("mark alone", u"", {}),
         BothOrders("Chinese, Japanese and Korean names", u"c:\\程序\\エディタ\\편집기.exe\r\n",
                    {"c:\\程序\\エディタ\\편집기.exe"}),
         BothOrders("Cyrillic and Greek", u"Редактор Πρόγραμμα.txt\n", {"Редактор Πρόγραμμα.txt"}),
@@ -73,13 +46,15 @@ std::vector<ReadCase> Utf16Cases() {
                    u"x\n",
                    {"\xEF\xBB\xBFx"}),
         {{"odd byte at the end, little-endian",
-          kLittle + Units(u"a\r\nb", false) + "c",
+          kLittle + Utf16Bytes(u"a\r\nb", false) + "c",
           {"a", "b" + kReplacement}},
-         {"odd byte at the end, big-endian", kBig + Units(u"a\n", true) + "c", {"a", kReplacement}},
+         {"odd byte at the end, big-endian",
+          kBig + Utf16Bytes(u"a\n", true) + "c",
+          {"a", kReplacement}},
          {"odd byte alone after the mark", kLittle + "z", {kReplacement}},
          // Without a mark, UTF-16 stays 8-bit text: the NUL after "a" ends its
          // line, and the NUL after the line feed is a last line of its own.
-         {"UTF-16 without a mark is 8-bit text", Units(u"ab\n", false), {"a", ""}},
+         {"UTF-16 without a mark is 8-bit text", Utf16Bytes(u"ab\n", false), {"a", ""}},
          {"FF alone is 8-bit text", "\xFF", {"\xC3\xBF"}}},
     };
     std::vector<ReadCase> cases;
@@ -89,7 +64,7 @@ std::vector<ReadCase> Utf16Cases() {
     return cases;
 }
 
-TEST(ListFileUtf16, FilesInEitherByteOrderLoadByTheLineRulesOfTextFiles) {
+TEST(ListFileUtf16, FilesInEitherByteOrderLoadAsUtf8Entries) {
     list_file_cases::ExpectEachLoads(Utf16Cases());
 }
 
@@ -106,7 +81,8 @@ TEST(ListFileUtf16, ALongFileLoadsWhole) {
         }
         text += line + u".exe\r\n";
     }
-    list_file_cases::ExpectEachLoads({{"20,000 lines", kLittle + Units(text, false), entries}});
+    list_file_cases::ExpectEachLoads(
+        {{"20,000 lines", kLittle + Utf16Bytes(text, false), entries}});
 }
 
 // Save as writes what it read as UTF-8, without a mark.
@@ -114,7 +90,7 @@ TEST(ListFileUtf16, SaveWritesUtf8) {
     testing_support::TempDir dir;
     const std::string from = dir.File("unicode.qzr");
     const std::string to = dir.File("saved.qzr");
-    testing_support::WriteTestFile(from, kLittle + Units(u"c:\\文件\\a.exe\r\nb\r\n", false));
+    testing_support::WriteTestFile(from, kLittle + Utf16Bytes(u"c:\\文件\\a.exe\r\nb\r\n", false));
     SaveListFile(to.c_str(), ReadListFile(from.c_str()));
     EXPECT_EQ(testing_support::ReadExistingFile(to), "c:\\文件\\a.exe\nb\n");
 }

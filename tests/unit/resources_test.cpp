@@ -43,6 +43,18 @@ const StringRow kStrings[] = {
     {IDS_RUNNOTICE, "%u of %u entries of %s did not start"},
     {IDS_LOGFILENUMBERED, "QNZAR_10-%d.LOG"},
     {IDS_LOGSTOPPED, "Stopped : %d of %d entries\n\n"},
+    {IDS_CMDLINE_WRONG, "The command line was not understood: %s\n\n"},
+    // One string of more than 255 characters, loaded whole.
+    {IDS_CMDLINE_USAGE,
+     "quenzar.exe [options] [/run] LIST.qzr\n"
+     "  /run: run the list at once\n"
+     "  /skiprunning: leave out programs already running\n"
+     "  /pause SECONDS: wait after each start (0 to 3600)\n"
+     "  /delay SECONDS: wait once, before the first start (0 to 3600)\n"
+     "  /waitready [SECONDS]: wait until each started program is ready, at most SECONDS (30)\n"
+     "  /quit: quit after the Run\n"
+     "  /quiet: no notice of entries that did not start\n"
+     "quenzar.exe /startup LIST.qzr (or /nostartup): run the list at sign-in, or no longer"},
 };
 
 TEST(StringTable, HoldsEveryTextByteForByte) {

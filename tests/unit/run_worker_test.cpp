@@ -30,28 +30,37 @@ struct StartLog {
         CloseHandle(release);
     }
 };
-StartLog* g_log = nullptr;
 
-UINT StandInWinExec(const char* pszCommandLine, UINT, const char*, HANDLE* phProcess) {
+// Starts nothing: records the command line, holds "hold.exe" at the gate,
+// and answers 2 for a command line that names something missing, else the
+// number that ends the command line ("value32.exe" answers 32), else 33.
+UINT StandInWinExec(StartLog& log, const char* pszCommandLine, HANDLE* phProcess) {
     if (phProcess != nullptr) {
         *phProcess = nullptr;
     }
     std::string command = pszCommandLine;
     {
-        std::lock_guard<std::mutex> lock(g_log->mutex);
-        g_log->calls.push_back(command);
-        g_log->thread = GetCurrentThreadId();
+        std::lock_guard<std::mutex> lock(log.mutex);
+        log.calls.push_back(command);
+        log.thread = GetCurrentThreadId();
     }
     if (command == "hold.exe") {
-        SetEvent(g_log->holding);
-        WaitForSingleObject(g_log->release, 10000);
+        SetEvent(log.holding);
+        WaitForSingleObject(log.release, 10000);
     }
-    return command.find("missing") != std::string::npos ? 2 : 33;
+    if (command.find("missing") != std::string::npos) {
+        return 2;
+    }
+    const std::string valueMark = "value";
+    if (command.compare(0, valueMark.size(), valueMark) == 0) {
+        return static_cast<UINT>(std::stoul(command.substr(valueMark.size())));
+    }
+    return 33;
 }
 
 // Asks COM what this thread is: S_FALSE when it is a single-threaded
 // apartment already.
-UINT StandInShellStart(const char* pszFile, UINT, const char*, HANDLE* phProcess) {
+UINT StandInShellStart(StartLog& log, const char* pszFile, HANDLE* phProcess) {
     if (phProcess != nullptr) {
         *phProcess = nullptr;
     }
@@ -66,9 +75,9 @@ UINT StandInShellStart(const char* pszFile, UINT, const char*, HANDLE* phProcess
     if (SUCCEEDED(hr)) {
         uninit();
     }
-    std::lock_guard<std::mutex> lock(g_log->mutex);
-    g_log->calls.push_back(std::string("shell ") + pszFile);
-    g_log->shellThreadCom = hr;
+    std::lock_guard<std::mutex> lock(log.mutex);
+    log.calls.push_back(std::string("shell ") + pszFile);
+    log.shellThreadCom = hr;
     return 42;
 }
 
@@ -96,8 +105,15 @@ std::string Describe(const RunEvent& event) {
 
 class RunWorkerTest : public ::testing::Test {
 protected:
-    RunWorkerTest() { g_log = &m_starts; }
-    ~RunWorkerTest() override { g_log = nullptr; }
+    // The stand-in starts, recording into the test's own log of starts.
+    LaunchServices StandInServices() {
+        return {[this](const char* pszCommandLine, UINT, const char*, HANDLE* phProcess) {
+                    return StandInWinExec(m_starts, pszCommandLine, phProcess);
+                },
+                [this](const char* pszFile, UINT, const char*, HANDLE* phProcess) {
+                    return StandInShellStart(m_starts, pszFile, phProcess);
+                }};
+    }
 
     // Starts a Run of the entries into the test's log (or none), reports kept.
     void Start(const std::vector<std::string>& entries, const RunOptions& options = {},
@@ -112,7 +128,7 @@ protected:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_reports.push_back(Describe(event));
             },
-            options, LaunchServices{StandInWinExec, StandInShellStart}));
+            options, StandInServices()));
     }
 
     TempDir m_dir;
@@ -184,6 +200,36 @@ TEST_F(RunWorkerTest, WithoutALogEveryEntryStillStarts) {
     EXPECT_EQ(m_reports.back(), "ended completed of 3");
     EXPECT_EQ(m_worker.Summary().nFailed, 1);
     EXPECT_FALSE(FileExists(m_logPath));
+}
+
+// A start whose value is above 32 started; 32 and below did not (32: a
+// library the program needs was not found).
+TEST_F(RunWorkerTest, AStartThatAnswers32FailedAndOneThatAnswers33Started) {
+    const struct {
+        const char* entry;
+        UINT value;
+        bool started;
+    } kRows[] = {
+        {"value31.exe", 31, false},
+        {"value32.exe", 32, false},
+        {"value33.exe", 33, true},
+        {"value34.exe", 34, true},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.entry);
+        m_reports.clear();
+        Start({"value33.exe", row.entry});
+        m_worker.Wait();
+        EXPECT_EQ(ReadExistingFile(m_logPath),
+                  Block("value33.exe", 33) + Block(row.entry, row.value));
+        const RunSummary& summary = m_worker.Summary();
+        EXPECT_EQ(summary.outcome, RunOutcome::Completed);
+        EXPECT_EQ(summary.nTried, 2);
+        EXPECT_EQ(summary.nFailed, row.started ? 0 : 1);
+        EXPECT_EQ(summary.nFirstFailed, row.started ? -1 : 1);
+        EXPECT_EQ(summary.nFirstFailedValue, row.started ? 0u : row.value);
+        EXPECT_EQ(summary.strFirstFailed, row.started ? "" : row.entry);
+    }
 }
 
 TEST_F(RunWorkerTest, AnEmptyRunLeavesAnEmptyLogAndEndsAtOnce) {

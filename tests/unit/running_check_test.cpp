@@ -5,6 +5,7 @@
 
 #include "launcher/running_check.h"
 #include "support/document_types.h"
+#include "support/environment_variable.h"
 #include "support/process_driver.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
@@ -58,10 +59,11 @@ protected:
         m_other = m_dir.File("Test Dir\\other.exe");
         ASSERT_TRUE(CopyFileA(ProgramFile("recorder.exe").c_str(), m_other.c_str(), FALSE));
         SetEnvironmentVariableA(kRecorderLogVariable, m_dir.File("recorder.log").c_str());
-        // Started so, the program stays a minute, reading no input.
-        SetEnvironmentVariableA(kRecorderStayVariable, "60000");
-        ASSERT_TRUE(m_running.Start(m_program));
-        SetEnvironmentVariableA(kRecorderStayVariable, nullptr);
+        {
+            // Started so, the program stays a minute, reading no input.
+            ScopedEnvironmentVariable stay(kRecorderStayVariable, "60000");
+            ASSERT_TRUE(m_running.Start(m_program));
+        }
         for (int i = 0; i < 500 && ReadRecorderLog(m_dir.File("recorder.log")).empty(); ++i) {
             Sleep(10);
         }

@@ -34,6 +34,7 @@ TEST(OpenerEntry, IsPathBlankMarkerAndExtensionQuotingAPathWithBlanks) {
 
 TEST(OpenerEntry, WritingReplacesAnyEarlierValue) {
     testing_support::SavedWinIni winIni;
+    testing_support::SavedListFileType listFileType;
     ::WriteProfileStringA("Extensions", "qzr", "c:\\old\\place.exe ^.qzr");
     RegisterListFileType("C:\\NEW\\QUENZAR.EXE");
     char szValue[400] = {};
@@ -182,11 +183,7 @@ protected:
     }
 
     testing_support::SavedWinIni m_winIni;
-    testing_support::SavedRegistryKey m_saved[4] = {
-        {HKEY_CLASSES_ROOT, ".qzr"},
-        {HKEY_CLASSES_ROOT, "Quenzar.LaunchList"},
-        {HKEY_CURRENT_USER, kUserClasses + std::string(".qzr")},
-        {HKEY_CURRENT_USER, kUserClasses + std::string("Quenzar.LaunchList")}};
+    testing_support::SavedListFileType m_listFileType;
 };
 
 // Each start writes what differs from the type for the program file that

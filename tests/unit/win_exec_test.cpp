@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/win_exec.h"
+#include "support/environment_variable.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
 
@@ -15,15 +16,16 @@ namespace {
 TEST(WinExec, StartsWithTheShowStateAndAnswers33) {
     TempDir dir;
     const std::string log = dir.File("recorder.log");
-    SetEnvironmentVariableA(kRecorderLogVariable, log.c_str());
     const std::string command = "\"" + ProgramFile("recorder.exe") + "\" one %s \"two words\"";
-    EXPECT_EQ(platform::WinExec(command.c_str(), SW_SHOWMINNOACTIVE), 33u);
-    EXPECT_EQ(platform::WinExec(command.c_str(), SW_SHOWNORMAL), 33u);
     std::vector<RecordedStart> starts;
-    for (int i = 0; i < 500 && (starts = ReadRecorderLog(log)).size() < 2; ++i) {
-        Sleep(20);
+    {
+        ScopedEnvironmentVariable recorderLog(kRecorderLogVariable, log.c_str());
+        EXPECT_EQ(platform::WinExec(command.c_str(), SW_SHOWMINNOACTIVE), 33u);
+        EXPECT_EQ(platform::WinExec(command.c_str(), SW_SHOWNORMAL), 33u);
+        for (int i = 0; i < 500 && (starts = ReadRecorderLog(log)).size() < 2; ++i) {
+            Sleep(20);
+        }
     }
-    SetEnvironmentVariableA(kRecorderLogVariable, nullptr);
     ASSERT_EQ(starts.size(), 2u);
     // Both started; each got its own show state.
     std::multiset<int> shows{starts[0].show, starts[1].show};
