@@ -4,6 +4,7 @@
 // user's own folder; and when no place takes it, a Run from the button is
 // refused with a box while an unattended Run starts its list all the same.
 #include "e2e/launch_fixture.h"
+#include "support/environment_variable.h"
 #include "support/window_text.h"
 
 namespace testing_support {
@@ -41,7 +42,7 @@ protected:
 
     // The programs the copies start see the test's own application data folder.
     const std::string m_appData = m_dir.File("appdata");
-    ScopedAppDataVariable m_appDataVariable{m_appData.c_str()};
+    ScopedEnvironmentVariable m_appDataVariable{"APPDATA", m_appData.c_str()};
 };
 
 // Two lists at sign-in: the second Run starts while the first holds the log

@@ -4,6 +4,7 @@
 // quits whatever the check box says, and the exit code tells a parent
 // process how the Run went.
 #include "e2e/launch_fixture.h"
+#include "support/environment_variable.h"
 #include "support/document_types.h"
 #include "support/window_text.h"
 
@@ -201,7 +202,7 @@ TEST_F(CommandLineOptions, TheExitCodeTellsAParentHowTheRunWent) {
     {
         TempDir appData;
         WriteTestFile(appData.File("Quenzar"), "not a folder");
-        ScopedAppDataVariable appDataVariable(appData.Path().c_str());
+        ScopedEnvironmentVariable appDataVariable("APPDATA", appData.Path().c_str());
         EXPECT_EQ(ExitCodeOf("/run /quit \"" + good + "\""), 1u);
     }
     SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_NORMAL);

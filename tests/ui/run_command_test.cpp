@@ -9,6 +9,7 @@
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
+#include "support/environment_variable.h"
 #include "support/key_input.h"
 #include "support/program_files.h"
 #include "support/run_progress.h"
@@ -63,7 +64,7 @@ TEST_F(RunCommand, EmptyListGivesAnEmptyLogAndQuitsWhenAsked) {
 TEST_F(RunCommand, LogThatCannotBeCreatedGivesTheErrorBoxAndNoQuit) {
     TempDir appData;
     WriteTestFile(appData.File("Quenzar"), "not a folder");
-    ScopedAppDataVariable appDataVariable(appData.Path().c_str());
+    ScopedEnvironmentVariable appDataVariable("APPDATA", appData.Path().c_str());
     CLauncherDlg& dlg = StartProgram();
     SetList(dlg, {"c:\\never\\started.exe"}, 0);
     SetQuitAfterRun(dlg);
