@@ -114,6 +114,10 @@ Section "Install"
     File "${STAGE}\${EXE}"
     File "${STAGE}\QNZAR_10.HLP"
     File "${STAGE}\Quenzar_Help.html"
+    ; The help page's pictures, as this release has them: an earlier
+    ; release's go first. A build made without pictures has none.
+    Delete "$INSTDIR\Quenzar_Help_*.png"
+    File /nonfatal "${STAGE}\Quenzar_Help_*.png"
     File "${STAGE}\README.txt"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
@@ -236,6 +240,7 @@ Section "Uninstall"
     Delete "$INSTDIR\${EXE}"
     Delete "$INSTDIR\QNZAR_10.HLP"
     Delete "$INSTDIR\Quenzar_Help.html"
+    Delete "$INSTDIR\Quenzar_Help_*.png"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
