@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the help page (one HTML file, UTF-8) from a plain-text help source,
 with the pictures the source names that lie beside the page; a picture that
-is not there is named on stderr and left out.
+is not there is left out.
 
     write_help_page.py SOURCE OUTPUT
 """
@@ -12,21 +12,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from command import write_from_source  # noqa: E402
-from htmlwriter.page import build_page, missing_pictures  # noqa: E402
+from htmlwriter.page import build_page  # noqa: E402
 from htmlwriter.pictures import sizes_beside  # noqa: E402
 
 
 def build_beside(output_path):
-    """build with the pictures found beside the page at output_path."""
+    """The page's build, with the pictures found beside the page at output_path."""
     picture_size = sizes_beside(output_path)
-
-    def build_with_pictures(source):
-        for file in missing_pictures(source, picture_size):
-            print("%s: no picture %s beside the page; the page leaves it out" %
-                  (os.path.basename(output_path), file), file=sys.stderr)
-        return build_page(source, picture_size=picture_size).encode("utf-8")
-
-    return build_with_pictures
+    return lambda source: build_page(source, picture_size=picture_size).encode("utf-8")
 
 
 if __name__ == "__main__":

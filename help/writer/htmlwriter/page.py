@@ -148,13 +148,6 @@ def _browse(topics, n):
     return '<nav class="browse">%s</nav>' % " ".join(links) if links else None
 
 
-def missing_pictures(source, picture_size):
-    """The files of the source's pictures that picture_size does not find,
-    which the page leaves out."""
-    return [picture.file for topic in source.topics for picture in topic.pictures
-            if not picture_size(picture.file)]
-
-
 def build_page(source, lang="en", picture_size=no_pictures):
     """The whole page as text; the first topic, the contents, comes first.
     picture_size gives a picture's width and height from its file name, or

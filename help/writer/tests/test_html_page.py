@@ -1,13 +1,11 @@
 """The help page from small help sources: what each piece of the source
 becomes on the page."""
 
-import io
 import os
 import struct
 import tempfile
 import unittest
 import zlib
-from contextlib import redirect_stderr
 from html.parser import HTMLParser
 
 from hlpwriter.source import parse_source
@@ -212,19 +210,15 @@ class WholePage(unittest.TestCase):
             with open(os.path.join(folder, "fake.png"), "wb") as file:
                 file.write(b"GIF89a" + b"\0" * 40)
             open(os.path.join(folder, "empty.png"), "wb").close()
-            errors = io.StringIO()
-            with redirect_stderr(errors):
-                result, page = run_page_command(
-                    folder, "@topic a A\nText.\n@picture shown.png Shown\n@picture fake.png Fake\n"
-                    "@picture empty.png Empty\n@picture gone.png Gone\n")
+            result, page = run_page_command(
+                folder, "@topic a A\nText.\n@picture shown.png Shown\n@picture fake.png Fake\n"
+                "@picture empty.png Empty\n@picture gone.png Gone\n")
         self.assertEqual(result, 0)
         self.assertIn('<figure><img src="shown.png" alt="Shown" width="12" height="5"></figure>',
                       page)
         self.assertEqual(page.count("<img"), 1)
         for file in ("fake.png", "empty.png", "gone.png"):
             self.assertNotIn(file, page)
-            self.assertIn("no picture %s beside the page" % file, errors.getvalue())
-        self.assertNotIn("shown.png", errors.getvalue())
 
     def test_picture_sizes_are_read_from_the_png_header(self):
         with tempfile.TemporaryDirectory() as folder:
