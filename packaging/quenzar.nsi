@@ -118,6 +118,10 @@ Section "Install"
     File "${STAGE}\${EXE}"
     File "${STAGE}\QNZAR_10.HLP"
     File "${STAGE}\Quenzar_Help.html"
+    ; The help page's pictures, as this release has them: an earlier
+    ; release's go first. A build made without pictures has none.
+    Delete "$INSTDIR\Quenzar_Help_*.png"
+    File /nonfatal "${STAGE}\Quenzar_Help_*.png"
     File "${STAGE}\README.txt"
     File "/oname=${UNINSTALLER}" "${UNINSTALL}"
     WriteUninstaller "$INSTDIR\${UNINSTALL_CORE}"
@@ -243,6 +247,7 @@ Section "Uninstall"
     Delete "$INSTDIR\${EXE}"
     Delete "$INSTDIR\QNZAR_10.HLP"
     Delete "$INSTDIR\Quenzar_Help.html"
+    Delete "$INSTDIR\Quenzar_Help_*.png"
     Delete "$INSTDIR\README.txt"
     ; Run in place by uninstall.exe, which then takes both away, neither can
     ; be deleted here; run on its own, from its copy, it takes both.

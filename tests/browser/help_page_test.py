@@ -3,12 +3,15 @@
 QUENZAR_PAGE_SHOTS, for a person to look at.
 
 Environment: QUENZAR_HELP_PAGE (the built page), QUENZAR_HELP_SOURCE (its
-source), QUENZAR_PAGE_SHOTS (where the pictures go)."""
+source), QUENZAR_PAGE_SHOTS (where the screenshots go),
+QUENZAR_HELP_PICTURES_STATUS (the file where the build tells whether it
+made the page's pictures of the program; empty when it did not try)."""
 
 import base64
 import os
 import pathlib
 import re
+import shutil
 import sys
 import tempfile
 import unittest
@@ -20,6 +23,7 @@ from devtools import Browser  # noqa: E402
 PAGE = os.environ.get("QUENZAR_HELP_PAGE", "")
 SOURCE = os.environ.get("QUENZAR_HELP_SOURCE", "")
 SHOTS = os.environ.get("QUENZAR_PAGE_SHOTS", tempfile.gettempdir())
+PICTURES_STATUS = os.environ.get("QUENZAR_HELP_PICTURES_STATUS", "")
 
 # Every link of the page, with whether it lands on an element of the page.
 LINKS = """[...document.querySelectorAll('a')].map(a => {
@@ -27,10 +31,22 @@ LINKS = """[...document.querySelectorAll('a')].map(a => {
     return [href, href.startsWith('#') && document.getElementById(href.slice(1)) !== null];
 })"""
 
-# Everything that could make the page fetch something or run script.
+# Everything that could make the page fetch something or run script, but
+# its own pictures: a figure's image of a PNG file beside the page.
 FOREIGN = """[...document.querySelectorAll(
     'script, link, img, picture, iframe, frame, object, embed, video, audio, source, base,' +
-    '[src], [srcset], [style*="url("], [background]')].map(e => e.outerHTML)"""
+    '[src], [srcset], [style*="url("], [background]')]
+    .filter(e => !(e.matches('figure > img:not([srcset])') &&
+                   /^[A-Za-z0-9][A-Za-z0-9_.-]*[.]png$/.test(e.getAttribute('src'))))
+    .map(e => e.outerHTML)"""
+
+# Each picture of the page: its file, its text, whether it has loaded, its
+# size in the file and on the screen, and the topic it stands in.
+PICTURES = """[...document.querySelectorAll('img')].map(i => ({
+    src: i.getAttribute('src'), alt: i.getAttribute('alt'), complete: i.complete,
+    natural: [i.naturalWidth, i.naturalHeight],
+    shown: (r => [r.width, r.height])(i.getBoundingClientRect()),
+    topic: (i.closest('section') || {id: ''}).id}))"""
 
 # Each section: its id, its heading, the ids its previous and next links go to.
 SECTIONS = """[...document.querySelectorAll('main > section')].map(s => [
@@ -43,6 +59,28 @@ def source_topics():
     """(context, title) of every topic of the help source, in order."""
     with open(SOURCE, encoding="utf-8") as source:
         return re.findall(r"^@topic (\S+) (.+?)\s*$", source.read(), re.M)
+
+
+def source_pictures():
+    """(topic, file, text) of every picture the help source names, in order."""
+    pictures, topic = [], ""
+    with open(SOURCE, encoding="utf-8") as source:
+        for line in source:
+            if line.startswith("@topic "):
+                topic = line.split()[1]
+            elif line.startswith("@picture "):
+                _, file, alt = line.split(" ", 2)
+                pictures.append((topic, file, alt.strip()))
+    return pictures
+
+
+def pictures_status():
+    """What the build said of the pictures ("made", "skipped: ...",
+    "failed: ..."), or "" when it did not try."""
+    if not PICTURES_STATUS:
+        return ""
+    with open(PICTURES_STATUS, encoding="utf-8") as status:
+        return status.read().strip()
 
 
 def shot(name):
@@ -97,12 +135,61 @@ class HelpPageInBrowser(unittest.TestCase):
             "Math.round(document.getElementById('idh_run').getBoundingClientRect().top)")
         self.assertEqual(top, 0, "the topic is not at the top of the window")
 
-    def test_fetches_nothing_and_runs_no_script(self):
+    def test_fetches_only_its_pictures_beside_it_and_runs_no_script(self):
         self.open(self.url)
         self.assertEqual(self.browser.evaluate(FOREIGN), [])
-        self.assertEqual(self.browser.evaluate("performance.getEntriesByType('resource').length"),
-                         0)
-        self.assertEqual(self.browser.requested_urls(), [self.url])
+        pictures = [picture["src"] for picture in self.browser.evaluate(PICTURES)]
+        beside = self.url[:self.url.rindex("/") + 1]
+        requested = self.browser.requested_urls()
+        self.assertEqual(requested[:1], [self.url])
+        self.assertEqual(sorted(requested[1:]), sorted(beside + picture for picture in pictures))
+
+    def test_shows_its_pictures_of_the_program_each_with_its_text(self):
+        self.open(self.url)
+        shown = self.browser.evaluate(PICTURES)
+        named = {file: (topic, alt) for topic, file, alt in source_pictures()}
+        self.assertGreater(len(named), 0, "the help source names no picture")
+        for picture in shown:
+            with self.subTest(picture["src"]):
+                self.assertIn(picture["src"], named, "a picture the source does not name")
+                self.assertEqual((picture["topic"], picture["alt"]), named[picture["src"]])
+                self.assertGreaterEqual(len(picture["alt"].split()), 5, "a text that says little")
+                self.assertTrue(picture["complete"], "not loaded")
+                self.assertGreater(min(picture["natural"]), 0, "not shown: no natural size")
+                self.assertGreater(min(picture["shown"]), 0, "no place on the page")
+        # Where the build made them, every picture the source names is shown.
+        status = pictures_status()
+        if status and not status.startswith("skipped"):
+            self.assertEqual(status, "made")
+            self.assertEqual(sorted(picture["src"] for picture in shown), sorted(named))
+        for picture in shown:
+            self.browser.evaluate("document.querySelector('img[src=\"%s\"]')"
+                                  ".scrollIntoView()" % picture["src"])
+            self.browser.screenshot(shot("picture-" + picture["src"]))
+
+    def test_every_picture_file_the_page_names_exists(self):
+        with open(PAGE, encoding="utf-8") as page:
+            names = re.findall(r'\bsrc="([^"]*)"', page.read())
+        folder = os.path.dirname(os.path.abspath(PAGE))
+        self.assertEqual([name for name in names
+                          if not os.path.isfile(os.path.join(folder, name))], [])
+
+    def test_a_copy_without_its_pictures_still_reads_whole(self):
+        # The page alone, as a user may copy it: every topic is there, its
+        # links land, each picture keeps its text, and a narrow window needs
+        # no scrolling sideways.
+        with tempfile.TemporaryDirectory() as directory:
+            copy = pathlib.Path(directory, "Quenzar_Help.html")
+            shutil.copyfile(PAGE, copy)
+            self.open(copy.as_uri(), 360, 740)
+            page = self.browser
+            self.assertEqual([(s[0], s[1]) for s in page.evaluate(SECTIONS)], source_topics())
+            self.assertEqual([href for href, lands in page.evaluate(LINKS) if not lands], [])
+            for picture in page.evaluate(PICTURES):
+                self.assertEqual(picture["natural"], [0, 0], picture["src"])
+                self.assertTrue(picture["alt"], picture["src"])
+            self.assertLessEqual(page.evaluate("document.documentElement.scrollWidth"), 360)
+            page.screenshot(shot("without-pictures.png"))
 
     def test_a_page_with_a_picture_is_seen_fetching_it(self):
         # The same watch on a page that does fetch something sees it, so the

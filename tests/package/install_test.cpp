@@ -55,8 +55,12 @@ class SilentInstall : public InstallerTest {
 protected:
     static void ExpectInstalledIn(const std::string& folder) {
         EXPECT_EQ(Sorted(InstalledFileNames()), Sorted(ListDirectory(folder)));
-        for (const char* name :
-             {"quenzar.exe", "QNZAR_10.HLP", "Quenzar_Help.html", "README.txt"}) {
+        std::vector<std::string> staged = {"quenzar.exe", "QNZAR_10.HLP", "Quenzar_Help.html",
+                                           "README.txt"};
+        for (const std::string& picture : StagedHelpPictures()) {
+            staged.push_back(picture);
+        }
+        for (const std::string& name : staged) {
             EXPECT_TRUE(ReadExistingFile(folder + "\\" + name) ==
                         ReadExistingFile(StagedFile(name)))
                 << name << " is not the staged file byte for byte";

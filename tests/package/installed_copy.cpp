@@ -30,9 +30,24 @@ std::string StagedFile(const std::string& name) {
     return ProgramFile("package\\" + name);
 }
 
+std::vector<std::string> StagedHelpPictures() {
+    std::vector<std::string> pictures;
+    for (const std::string& name : ListDirectory(StagedFile(""))) {
+        if (name.rfind("Quenzar_Help_", 0) == 0 && name.size() > 4 &&
+            name.compare(name.size() - 4, 4, ".png") == 0) {
+            pictures.push_back(name);
+        }
+    }
+    return pictures;
+}
+
 std::vector<std::string> InstalledFileNames() {
-    return {"QNZAR_10.HLP", "Quenzar_Help.html", "README.txt",
-            "quenzar.exe",  "uninstall.exe",     "uninstall-core.exe"};
+    std::vector<std::string> names = {"QNZAR_10.HLP", "Quenzar_Help.html", "README.txt",
+                                      "quenzar.exe",  "uninstall.exe",     "uninstall-core.exe"};
+    for (const std::string& picture : StagedHelpPictures()) {
+        names.push_back(picture);
+    }
+    return names;
 }
 
 std::string DefaultInstallFolder() {

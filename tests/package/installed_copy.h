@@ -15,7 +15,11 @@ namespace testing_support {
 std::string SetupPath();
 std::string StagedFile(const std::string& name);
 
-// The files the installer puts in the install folder.
+// The help page's pictures among the staged files.
+std::vector<std::string> StagedHelpPictures();
+
+// The files the installer puts in the install folder, the help page's
+// pictures among them.
 std::vector<std::string> InstalledFileNames();
 
 // The user's local programs folder\Quenzar, where a plain install goes.

@@ -3,6 +3,8 @@
 // uninstaller keeps a launch log the program wrote beside itself, and so its folder.
 #include "package/installer_fixture.h"
 
+#include <algorithm>
+
 namespace testing_support {
 namespace {
 
@@ -10,8 +12,14 @@ using Upgrade = InstallerTest;
 
 TEST_F(Upgrade, SecondInstallUsesTheSameFolderAndOneEntry) {
     const std::string folder = Install(UnusualFolder(m_dir.Path()));
+    // A help picture an earlier release had and this one has not.
+    WriteTestFile(folder + "\\Quenzar_Help_earlier.png", "\x89PNG");
     // A plain second install finds the first one's folder.
     ASSERT_EQ(folder, Install());
+    std::vector<std::string> expected = InstalledFileNames(), found = ListDirectory(folder);
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(expected, found) << "the earlier release's picture is left";
     EXPECT_FALSE(FileExists(DefaultInstallFolder()));
     EXPECT_EQ(1, UninstallEntryCount());
     EXPECT_EQ(folder, RegString(HKEY_CURRENT_USER, kUninstallKey, "InstallLocation"));

@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
-"""Checks the release zip: exactly the files a user needs, each byte for byte
-the staged file the installer is made from, and a program without symbols.
+"""Checks the release zip: exactly the files a user needs, the help page's
+pictures among them, each byte for byte the staged file the installer is
+made from, and a program without symbols.
 
 Usage: zip_contents.py ZIP STAGE_DIR VERSION_TEXT"""
 import os
+import re
 import struct
 import sys
 import zipfile
 
-EXPECTED = ["QNZAR_10.HLP", "Quenzar_Help.html", "README.txt", "demo.qzr", "quenzar.exe"]
+FILES = ["QNZAR_10.HLP", "Quenzar_Help.html", "README.txt", "demo.qzr", "quenzar.exe"]
+
+
+def page_pictures(page):
+    """The picture files the help page names."""
+    return re.findall(r'<img src="([^"]+)"', page.decode("utf-8"))
 
 
 def coff_symbol_table(exe):
@@ -21,11 +28,17 @@ def coff_symbol_table(exe):
 
 def main(zip_path, stage, version_text):
     failures = []
+    with open(os.path.join(stage, "Quenzar_Help.html"), "rb") as page:
+        pictures = page_pictures(page.read())
+    expected = FILES + pictures
     with zipfile.ZipFile(zip_path) as archive:
         names = sorted(archive.namelist())
-        if names != sorted(EXPECTED):
-            failures.append(f"zip holds {names}, expected {sorted(EXPECTED)}")
-        for name in EXPECTED:
+        if names != sorted(expected):
+            failures.append(f"zip holds {names}, expected {sorted(expected)}")
+        if "Quenzar_Help.html" in names and page_pictures(
+                archive.read("Quenzar_Help.html")) != pictures:
+            failures.append("the zip's help page names other pictures than the staged one")
+        for name in expected:
             if name not in names:
                 continue
             with open(os.path.join(stage, name), "rb") as staged:

@@ -83,9 +83,13 @@ PumpResult PressKey(WORD key, unsigned modifiers) {
 PumpResult ClickOn(HWND window) {
     RECT rc;
     GetWindowRect(window, &rc);
-    LONG x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
-    INPUT inputs[] = {MouseEvent(x, y, MOUSEEVENTF_MOVE), MouseEvent(x, y, MOUSEEVENTF_LEFTDOWN),
-                      MouseEvent(x, y, MOUSEEVENTF_LEFTUP)};
+    return ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+}
+
+PumpResult ClickAt(POINT at) {
+    INPUT inputs[] = {MouseEvent(at.x, at.y, MOUSEEVENTF_MOVE),
+                      MouseEvent(at.x, at.y, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent(at.x, at.y, MOUSEEVENTF_LEFTUP)};
     SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
     PointerAway();
     return PumpMessages();

@@ -28,6 +28,10 @@ PumpResult PressKey(WORD key, unsigned modifiers = kNoModifier);
 // mouse input, then pumps until quiet.
 PumpResult ClickOn(HWND window);
 
+// Clicks one point of the screen with the left mouse button, as real mouse
+// input, then pumps until quiet.
+PumpResult ClickAt(POINT at);
+
 // Presses the left mouse button at one point of the screen, moves the
 // pointer there in steps to another, releases it there, as real mouse
 // input, pumping after each step; then moves the pointer away.

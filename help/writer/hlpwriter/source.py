@@ -12,6 +12,10 @@
     | a sample line                consecutive "|" lines: one paragraph in a
     | another line                 fixed-pitch font, line breaks kept
     See [the keyboard](idh_keys).  a jump to another topic
+    @picture window.png The window a picture on the help page, where it
+                                   stands: a PNG file beside the page, then
+                                   its text alternative; the help file has
+                                   no pictures
 
 The first topic is the contents topic. Topics are browsed in file order.
 """
@@ -35,8 +39,14 @@ _LINK = re.compile(r"\[([^\[\]]+)\]\(([^()\s]+)\)")
 # A numbered step: its number, a point and a blank begin the line.
 STEP = re.compile(r"(\d+)\. ")
 
+# A picture's file: a plain PNG file name, no folder.
+PICTURE_FILE = re.compile(r"[A-Za-z0-9][A-Za-z0-9_.-]*\.png")
+
 HelpSource = namedtuple("HelpSource", "title caption topics")
-SourceTopic = namedtuple("SourceTopic", "context title paragraphs line")
+SourceTopic = namedtuple("SourceTopic", "context title paragraphs line pictures")
+# A picture stands before the paragraph numbered at (after the last when at
+# is the number of paragraphs); alt is its text alternative.
+Picture = namedtuple("Picture", "file alt at")
 
 
 class SourceError(Exception):
@@ -123,9 +133,14 @@ def parse_source(text):
                                       "'.' and '_' only)" % context)
                 if not topic_title.strip():
                     raise SourceError(number, "topic %r has no title" % context)
-                topics.append(SourceTopic(context, topic_title.strip(), [], number))
+                topics.append(SourceTopic(context, topic_title.strip(), [], number, []))
                 gap[0] = False
                 step[0] = 0
+            elif word == "picture":
+                if not topics:
+                    raise SourceError(number, "picture before the first @topic")
+                topic = topics[-1]
+                topic.pictures.append(_picture(rest, len(topic.paragraphs), number))
             else:
                 raise SourceError(number, "unknown directive @%s" % word)
             continue
@@ -166,6 +181,16 @@ def parse_source(text):
         if not topic.paragraphs:
             raise SourceError(topic.line, "topic %r has no text" % topic.context)
     return HelpSource(title, caption if caption is not None else title, topics)
+
+
+def _picture(rest, at, line):
+    """The picture of an @picture line: its file name, then its text."""
+    file, _, alt = rest.partition(" ")
+    if not PICTURE_FILE.fullmatch(file):
+        raise SourceError(line, "bad picture file %r (a PNG file name without folder)" % file)
+    if not alt.strip():
+        raise SourceError(line, "picture %r has no text alternative" % file)
+    return Picture(file, alt.strip(), at)
 
 
 def _check_contexts(topics, links):

@@ -1,5 +1,7 @@
 """One HTML5 page from a parsed help source: no script, and nothing taken
-from another file, so the page reads the same wherever it is copied."""
+from another file but its pictures, PNG files beside it. A picture that is
+not there is left out, so the page names only files that exist and reads
+the same, without that picture, wherever it is copied."""
 
 from html import escape
 
@@ -15,6 +17,8 @@ body { margin: 0 auto; padding: 0 1em 2em; max-width: 44em;
 header h1 { font-size: 1.6em; margin: 0.8em 0 0.4em; }
 section { border-top: 1px solid #8888; padding-top: 0.4em; margin-top: 1.6em; }
 h2 { font-size: 1.3em; margin: 0.4em 0; }
+figure { margin: 1em 0; }
+figure img { display: block; max-width: 100%; height: auto; }
 pre { font-family: Consolas, "Courier New", monospace; font-size: 0.95em;
       padding: 0.5em 0.8em; border: 1px solid #8888; overflow-x: auto; }
 ul, ol { padding-left: 1.4em; }
@@ -26,7 +30,7 @@ nav.browse a[rel="next"] { margin-left: auto; }
   nav.browse { display: none; }
   a { color: inherit; text-decoration: none; }
   h2 { break-after: avoid; }
-  pre, li { break-inside: avoid; }
+  pre, li, figure { break-inside: avoid; }
 }
 """
 
@@ -71,10 +75,22 @@ def _list_item(paragraph, ids, mark_length):
     return "<li>%s</li>" % _spans([first] + list(paragraph.spans[1:]), ids)
 
 
-def topic_body(paragraphs, ids):
+def no_pictures(file):
+    """The size function of a page without pictures."""
+    return None
+
+
+def _figure(picture, size):
+    return '<figure><img src="%s" alt="%s" width="%d" height="%d"></figure>' % (
+        escape(picture.file), escape(picture.alt), size[0], size[1])
+
+
+def topic_body(paragraphs, ids, pictures=(), picture_size=no_pictures):
     """The blocks of one topic: paragraphs, lists of consecutive items or of
-    consecutive numbered steps, and preformatted samples. The empty
-    paragraphs that space the help file's text are left to the style sheet."""
+    consecutive numbered steps, preformatted samples, and the pictures that
+    picture_size (a file name gives its width and height, or None) finds.
+    The empty paragraphs that space the help file's text are left to the
+    style sheet."""
     lines, items = [], []
     kind = [None, ""]  # the tag of the list under way, and its start attribute
 
@@ -83,7 +99,15 @@ def topic_body(paragraphs, ids):
             lines.append("<%s%s>\n%s\n</%s>" % (kind[0], kind[1], "\n".join(items), kind[0]))
             items.clear()
 
-    for paragraph in paragraphs:
+    def pictures_at(n):
+        for picture in pictures:
+            size = picture_size(picture.file) if picture.at == n else None
+            if size:
+                end_list()
+                lines.append(_figure(picture, size))
+
+    for n, paragraph in enumerate(paragraphs):
+        pictures_at(n)
         step = _step_length(paragraph)
         if _is_list_item(paragraph) or step:
             wanted = "ol" if step else "ul"
@@ -104,6 +128,7 @@ def topic_body(paragraphs, ids):
             lines.append("<pre>\n%s</pre>" % _spans(paragraph.spans, ids))
         else:
             lines.append("<p>%s</p>" % _spans(paragraph.spans, ids))
+    pictures_at(len(paragraphs))
     end_list()
     return lines
 
@@ -123,8 +148,10 @@ def _browse(topics, n):
     return '<nav class="browse">%s</nav>' % " ".join(links) if links else None
 
 
-def build_page(source, lang="en"):
-    """The whole page as text; the first topic, the contents, comes first."""
+def build_page(source, lang="en", picture_size=no_pictures):
+    """The whole page as text; the first topic, the contents, comes first.
+    picture_size gives a picture's width and height from its file name, or
+    None for one that is not there."""
     ids = {topic.context.lower(): topic.context for topic in source.topics}
     lines = [
         "<!DOCTYPE html>",
@@ -142,7 +169,7 @@ def build_page(source, lang="en"):
     for n, topic in enumerate(source.topics):
         lines.append('<section id="%s">' % escape(topic.context))
         lines.append("<h2>%s</h2>" % _text(topic.title))
-        lines.extend(topic_body(topic.paragraphs, ids))
+        lines.extend(topic_body(topic.paragraphs, ids, topic.pictures, picture_size))
         browse = _browse(source.topics, n)
         if browse:
             lines.append(browse)

@@ -61,6 +61,15 @@ class QuenzarHelp(unittest.TestCase):
         self.assertEqual(font[8:40].rstrip(b"\0"), b"Arial")
         self.assertEqual(len(font), descriptors_at + 11 * descriptors)
 
+    def test_its_pictures_are_the_page_s_alone(self):
+        # The same help file with the source's picture lines and without.
+        with open(SOURCE, encoding="utf-8") as source:
+            text = source.read()
+        plain = "".join(line for line in text.splitlines(keepends=True)
+                        if not line.startswith("@picture "))
+        self.assertNotEqual(plain, text, "the help names no picture")
+        self.assertEqual(build_help(parse_source(plain)), build_help(self.source))
+
     def test_every_topic_is_in_context_and_reached_from_the_contents(self):
         entries = context_entries(self.files["|CONTEXT"])
         self.assertEqual([key for key, _ in entries], sorted(key for key, _ in entries))

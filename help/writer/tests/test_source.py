@@ -1,7 +1,7 @@
 import unittest
 
 from hlpwriter.records import LineBreak, Link, Paragraph, Text
-from hlpwriter.source import (BULLET, FONT_BODY, FONT_SAMPLE, SPACER, SourceError,
+from hlpwriter.source import (BULLET, FONT_BODY, FONT_SAMPLE, SPACER, Picture, SourceError,
                               parse_source)
 
 HEAD = "@title Test Help\n"
@@ -55,6 +55,32 @@ class HelpSource(unittest.TestCase):
         self.assertEqual(source.topics[0].paragraphs,
                          [Paragraph(FONT_BODY, [Text("[not] a (link) [x] (y)")])])
 
+    def test_pictures_stand_between_paragraphs_which_they_leave_as_they_were(self):
+        with_pictures = parse_source(HEAD + "\n".join([
+            "@topic a A",
+            "@picture first.png The first picture, before any text",
+            "Text",
+            "",
+            "@picture Quenzar_Help-2.x.png  A second,  after it  ",
+            "",
+            "1. one",
+            "@picture steps.png Between two steps",
+            "2. two",
+            "@picture last.png At the end",
+            "@topic b B",
+            "x",
+        ]))
+        without = parse_source(HEAD + "@topic a A\nText\n\n\n1. one\n2. two\n@topic b B\nx\n")
+        for topic, plain in zip(with_pictures.topics, without.topics):
+            self.assertEqual(topic.paragraphs, plain.paragraphs)
+        self.assertEqual(with_pictures.topics[0].pictures, [
+            Picture("first.png", "The first picture, before any text", 0),
+            Picture("Quenzar_Help-2.x.png", "A second,  after it", 1),
+            Picture("steps.png", "Between two steps", 3),
+            Picture("last.png", "At the end", 4),
+        ])
+        self.assertEqual(with_pictures.topics[1].pictures, [])
+
     def test_faults_name_their_line(self):
         cases = [
             ("text before a topic", HEAD + "hello\n", 2),
@@ -70,6 +96,13 @@ class HelpSource(unittest.TestCase):
             ("another control character", HEAD + "@topic a A\nx\n\x01y\n", 4),
             ("a step out of order", HEAD + "@topic a A\n1. one\n3. three\n", 4),
             ("a list that begins past its first step", HEAD + "@topic a A\nx\n\n2. two\n", 5),
+            ("a picture before a topic", HEAD + "@picture a.png A\n@topic a A\nx\n", 2),
+            ("a picture without text", HEAD + "@topic a A\nx\n@picture a.png  \n", 4),
+            ("a picture in a folder", HEAD + "@topic a A\n@picture pics/a.png A\nx\n", 3),
+            ("a picture up a folder", HEAD + "@topic a A\n@picture ..\\a.png A\nx\n", 3),
+            ("a picture that is no PNG", HEAD + "@topic a A\n@picture a.gif A\nx\n", 3),
+            ("a picture's name that needs quoting",
+             HEAD + "@topic a A\n@picture a\"b.png A\nx\n", 3),
             ("no topic", HEAD, 1),
             ("no title", "@topic a A\nx\n", 1),
         ]
