@@ -84,8 +84,8 @@ TEST_F(EditCommands, AddOfATypedNameThatDoesNotExistInsertsItWithQzr) {
     m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::nullopt, m_dir.File("NoSuchProgram"));
     m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
     ASSERT_TRUE(m_responder.Done());
-    ASSERT_EQ(List().GetCount(), 1);
-    std::string entry = List().GetText(0).str();
+    ASSERT_EQ(ListOf(m_dlg).size(), 1u);
+    std::string entry = ListOf(m_dlg)[0];
     EXPECT_NE(entry.find("\\nosuchprogram.qzr"), std::string::npos) << entry;
     EXPECT_FALSE(FileExists(entry));
     EXPECT_EQ(m_dlg.m_bModified, 1);

@@ -207,8 +207,7 @@ TEST_F(WindowMenu, TheCheckMarkIsWorkedOutWhenTheMenuOpens) {
 TEST_F(WindowMenu, AChangedListIsOfferedForSavingFirst) {
     const std::string list = MakeList("lists", "work.qzr");
     Open(list);
-    m_dlg.ProgramList().AddString("c:\\windows\\regedit.exe");
-    m_dlg.m_bModified = 1;
+    SetList(m_dlg, {"c:\\windows\\notepad.exe", "c:\\windows\\regedit.exe"});
 
     m_responder.ExpectMessageBox(kChanged, list, kPromptType, Answer::Cancel);
     Choose(IDM_STARTATSIGNIN);
