@@ -24,15 +24,6 @@ const char kNoSelectionCaption[] = "Delete... What?";
 const char kNoInitialName[] = "";
 const char kListName[] = "c:\\lists\\work.qzr";
 
-// The thread's Ctrl key as GetKeyState reads it, down or up.
-void SetControlKey(bool down) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_CONTROL] = down ? 0x80 : 0;
-    keys[VK_LCONTROL] = down ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-}
-
 class EditCommands : public DialogCommandTest {
 protected:
     ~EditCommands() override { SetControlKey(false); }
