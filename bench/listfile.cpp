@@ -1,8 +1,10 @@
 // Launch-list benchmark: load and save of a 100,000-entry list (entries of
 // 40 to 120 characters) through the real main dialog, median of 5, next to
 // their limits: the same strings added to a bare list box with redraw off
-// (load), and one write of the same bytes (save). Prints the figures and the
-// ratios (goal: at most 1.5 each). It never fails: it only prints figures.
+// (load), and one write of the same bytes (save, timed from the file chosen
+// on, as Save as goes on once its file dialog has returned). Prints the
+// figures and the ratios (goal: at most 1.5 each), and Save as with its file
+// dialog beside the dialog alone. It never fails: it only prints figures.
 #include "app/launcher_app.h"
 #include "dialog/launcher_dlg.h"
 #include "listfile/atomic_save.h"
@@ -93,7 +95,7 @@ int main() {
     for (const std::string& entry : entries) {
         listEntries.emplace_back(entry.c_str());
     }
-    std::vector<double> load, bare, save, dialogOnly, write, fileLayer;
+    std::vector<double> load, bare, saveTo, save, dialogOnly, write, fileLayer;
     for (int run = 0; run < kRuns; ++run) {
         double start = bench::Now();
         dlg.LoadList(listPath.c_str());
@@ -101,11 +103,19 @@ int main() {
         load.push_back(bench::Now() - start);
         bare.push_back(BareListBoxFill(entries));
 
-        // Save as through its dialog, and the dialog alone (cancelled), so
-        // that the file dialog's own time can be told apart.
+        // What Save as does once its file is chosen.
+        std::string savePath = dir.File("saved" + std::to_string(run) + ".qzr");
+        start = bench::Now();
+        dlg.SaveListTo(savePath.c_str());
+        saveTo.push_back(bench::Now() - start);
+        if (ReadFileBytes(savePath) != bytes) {
+            std::printf("  run %d: the saved file differs from the list\n", run + 1);
+        }
+
+        // Save as through its dialog, and the dialog alone (cancelled).
+        savePath = dir.File("dialog" + std::to_string(run) + ".qzr");
         BoxResponder responder;
         responder.Ignore(dlg.m_hWnd);
-        std::string savePath = dir.File("saved" + std::to_string(run) + ".qzr");
         responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, savePath);
         start = bench::Now();
         responder.RunCommand(dlg.m_hWnd, IDC_SAVEAS);
@@ -123,11 +133,10 @@ int main() {
         fileLayer.push_back(bench::Now() - start);
     }
 
-    double saveWithoutDialog = bench::Median(save) - bench::Median(dialogOnly);
     std::printf("launch list of %d entries (%zu bytes), median of %d runs\n", kEntries,
                 bytes.size(), kRuns);
     PrintRow("load (LoadList into the dialog)", bench::Median(load), bench::Median(bare));
-    PrintRow("save (Save as, file dialog excluded)", saveWithoutDialog, bench::Median(write));
+    PrintRow("save (Save as, file dialog excluded)", bench::Median(saveTo), bench::Median(write));
     PrintRow("save, file layer alone", bench::Median(fileLayer), bench::Median(write));
     std::printf("  %-34s %8.1f ms (the file dialog alone: %.1f ms)\n",
                 "save (Save as, file dialog included)", bench::Median(save),

@@ -14,6 +14,7 @@
 #include "resource.h"
 #include "bench_app.h"
 #include "bench_timing.h"
+#include "support/dialog_state.h"
 #include "support/document_types.h"
 #include "support/recorder_log.h"
 #include "support/test_paths.h"
@@ -218,8 +219,8 @@ int main() {
     std::vector<std::string> commands;
     for (int i = 0; i < kEntries; ++i) {
         commands.push_back(ProgramFile("recorder.exe") + " " + std::to_string(i) + ".exe");
-        dlg.ProgramList().AddString(commands.back().c_str());
     }
+    SetList(dlg, commands, 0);
     const std::string logPath = ProgramFile("QNZAR_10.LOG");
     Rounds rounds(recorderLog);
     std::vector<double> programs = rounds.Medians(
@@ -229,23 +230,21 @@ int main() {
     // Documents on the shell road: no WIN.INI opener, a registered type.
     RegisteredType type(".qzt", "\"" + ProgramFile("recorder.exe") + "\" \"%1\"");
     std::vector<std::string> documents;
-    dlg.ProgramList().ResetContent();
     for (int i = 0; i < kEntries; ++i) {
         documents.push_back(dir.File("document " + std::to_string(i) + ".qzt"));
         WriteFileBytes(documents.back(), "x");
-        dlg.ProgramList().AddString(documents.back().c_str());
     }
+    SetList(dlg, documents, 0);
     std::vector<double> shell =
         rounds.Medians({[&] { return DialogRun(theApp, dlg, logPath, kEntries); },
                         [&] { return BareShellLoop(documents); }});
 
     // A long Run, probed all along from another thread.
     std::vector<std::string> longCommands;
-    dlg.ProgramList().ResetContent();
     for (int i = 0; i < kLongEntries; ++i) {
         longCommands.push_back(ProgramFile("recorder.exe") + " l" + std::to_string(i) + ".exe");
-        dlg.ProgramList().AddString(longCommands.back().c_str());
     }
+    SetList(dlg, longCommands, 0);
     double longestProbe = 0;
     int probes = 0, unanswered = 0;
     std::vector<double> longRun =

@@ -1,7 +1,6 @@
 // Editing the launch list: Add, drop and Delete.
 #include "dialog/launcher_dlg.h"
 
-#include "framework/cexception.h"
 #include "platform/shell_services.h"
 #include "resource.h"
 
@@ -13,12 +12,9 @@ constexpr UINT kDropCount = 0xFFFFFFFF;
 // Puts a path the user picked into the list as Add and drops do: lowercased
 // (A to Z only), before the selected entry or at the end when none is.
 // A list box out of room is a memory shortage like any other.
-void InsertPickedPath(const CListBox& list, CString strPath) {
+void InsertPickedPath(CLaunchListView& launchList, CString strPath) {
     strPath.MakeLowerAscii();
-    int nIndex = list.InsertString(list.GetCurSel(), strPath);
-    if (nIndex == LB_ERRSPACE || nIndex == LB_ERR) {
-        throw CMemoryException();
-    }
+    launchList.Insert(launchList.Box().GetCurSel(), strPath);
 }
 
 // File i of a drop, whole: its length is asked first, so a long path is
@@ -65,18 +61,17 @@ void CLauncherDlg::OnAdd() {
     if (!PromptFileName(TRUE, strPath, OFN_NODEREFERENCELINKS)) {
         return;
     }
-    InsertPickedPath(ProgramList(), strPath);
+    InsertPickedPath(m_launchList, strPath);
     m_bModified = 1;
 }
 
 // Puts every dropped file into the list, in the order the drop gives them;
 // no filter applies.
 void CLauncherDlg::OnDropFiles(HDROP hDrop) {
-    CListBox list = ProgramList();
-    DropGuard guard(hDrop, list);
+    DropGuard guard(hDrop, ProgramList());
     UINT nFiles = platform::DragQueryFile(hDrop, kDropCount, nullptr, 0);
     for (UINT iFile = 0; iFile < nFiles; ++iFile) {
-        InsertPickedPath(list, DroppedPath(hDrop, iFile));
+        InsertPickedPath(m_launchList, DroppedPath(hDrop, iFile));
         m_bModified = 1;
     }
 }
@@ -89,16 +84,16 @@ void CLauncherDlg::OnDelete() {
     if (!QuerySaveChanges()) {
         return;
     }
-    CListBox list = ProgramList();
     if (bClearAll) {
         // The flag stays as the save prompt left it.
-        list.ResetContent();
+        m_launchList.Clear();
         m_strFileName = LoadResourceString(IDS_NEWNAME);
+        m_bHasListFile = FALSE;
         return;
     }
-    int nSelected = list.GetCurSel();
+    int nSelected = ProgramList().GetCurSel();
     if (nSelected != LB_ERR) {
-        list.DeleteString(nSelected);
+        m_launchList.Remove(nSelected);
         m_bModified = 1;
         return;
     }

@@ -3,7 +3,6 @@
 #include "dialog/edit_entry_dlg.h"
 #include "dialog/launcher_dlg.h"
 
-#include "framework/cexception.h"
 #include "framework/cmenu.h"
 #include "resource.h"
 
@@ -27,19 +26,16 @@ POINT KeyboardMenuPoint(const CListBox& list) {
 // Opens the "Edit entry" box on the selected entry and puts the text typed
 // in its place, as typed. An unchanged text changes nothing.
 void CLauncherDlg::OnEditEntry() {
-    CListBox list = ProgramList();
-    int nSelected = list.GetCurSel();
-    if (nSelected == LB_ERR) {
+    int nSelected = ProgramList().GetCurSel();
+    if (nSelected < 0 || nSelected >= LaunchList().GetCount()) {
         return;
     }
-    CString strEntry = list.GetText(nSelected);
+    CString strEntry = LaunchList().GetText(nSelected);
     CEditEntryDlg dlg(strEntry, this);
     if (dlg.DoModal() != IDOK || dlg.m_strEntry == strEntry) {
         return;
     }
-    if (list.SetString(nSelected, dlg.m_strEntry) == LB_ERRSPACE) {
-        throw CMemoryException(); // the old entry is kept
-    }
+    m_launchList.Replace(nSelected, dlg.m_strEntry); // out of room: the old entry is kept
     m_bModified = 1;
 }
 
@@ -59,7 +55,7 @@ void CLauncherDlg::OnContextMenu(HWND hWnd, POINT screenPoint) {
         }
     }
     int nSelected = list.GetCurSel();
-    int nCount = list.GetCount();
+    int nCount = LaunchList().GetCount();
     CMenu menu;
     if (!menu.LoadMenu(IDR_LISTMENU)) {
         return;

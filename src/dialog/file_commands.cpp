@@ -8,31 +8,10 @@
 #include "listfile/listfile_reader.h"
 #include "resource.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// Replaces the list's entries. Redraw stays off and room is reserved first:
-// a list box repaints on every addition otherwise, which makes a large list
-// take minutes. FALSE, with the list untouched, when the room is not there.
-BOOL ReplaceEntries(const CListBox& list, const std::vector<CString>& entries) {
-    size_t nBytes = 0;
-    for (const CString& entry : entries) {
-        nBytes += static_cast<size_t>(entry.GetLength()) + 1;
-    }
-    list.SetRedraw(FALSE);
-    BOOL bRoom =
-        list.InitStorage(static_cast<int>(entries.size()), static_cast<int>(nBytes)) != LB_ERRSPACE;
-    if (bRoom) {
-        list.ResetContent();
-        for (const CString& entry : entries) {
-            list.InsertString(-1, entry);
-        }
-    }
-    list.SetRedraw(TRUE); // and repaints once
-    return bRoom;
-}
 
 // The name a caption shows and Save as proposes from: the full path when
 // Windows can make one, else the path as given.
@@ -67,16 +46,12 @@ BOOL CLauncherDlg::LoadList(CString strPath) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
         return FALSE;
     }
-    BOOL bReplaced;
-    {
-        CDragListBox::CBulkAccess bulk(m_dragList);
-        bReplaced = ReplaceEntries(ProgramList(), entries);
-    }
-    if (!bReplaced) {
+    if (!m_launchList.Load(std::move(entries))) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strPath);
         return FALSE;
     }
     m_strFileName = FullPath(strPath);
+    m_bHasListFile = TRUE;
     m_bModified = 0;
     return TRUE;
 }
@@ -88,15 +63,19 @@ SaveResult CLauncherDlg::SaveListAs() {
     if (!PromptFileName(FALSE, strPath)) {
         return SaveResult::Cancelled;
     }
-    std::vector<CString> entries = ListEntries();
+    return SaveListTo(strPath);
+}
+
+SaveResult CLauncherDlg::SaveListTo(const CString& strPath) {
     try {
-        SaveListFile(strPath, entries);
+        SaveListFile(strPath, LaunchList());
     } catch (const CFileException&) {
         // The old file, the name and the flag are as they were.
         ErrorBox(MB_ICONHAND, IDS_NOTSAVED, strPath);
         return SaveResult::Failed;
     }
     m_strFileName = strPath;
+    m_bHasListFile = TRUE;
     m_bModified = 0;
     return SaveResult::Saved;
 }

@@ -42,7 +42,7 @@ CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
     m_bModified = 0;
     m_strFileName = LoadResourceString(IDS_NEWNAME);
     DragAcceptFiles(TRUE);
-    m_dragList.MakeDragList(GetDlgItem(IDC_PROGRAMS).m_hWnd);
+    m_launchList.Attach(GetDlgItem(IDC_PROGRAMS).m_hWnd);
     LoadAccelTable(IDR_LISTKEYS, IDC_PROGRAMS);
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
@@ -104,18 +104,6 @@ BOOL CLauncherDlg::OnInitDialog() {
 
 CListBox CLauncherDlg::ProgramList() const {
     return CListBox(GetDlgItem(IDC_PROGRAMS).m_hWnd);
-}
-
-std::vector<CString> CLauncherDlg::ListEntries() const {
-    CDragListBox::CBulkAccess bulk(m_dragList);
-    CListBox list = ProgramList();
-    std::vector<CString> entries;
-    int nCount = list.GetCount();
-    entries.reserve(nCount > 0 ? static_cast<size_t>(nCount) : 0);
-    for (int i = 0; i < nCount; ++i) {
-        entries.push_back(list.GetText(i));
-    }
-    return entries;
 }
 
 BOOL CLauncherDlg::QuerySaveChanges() {

@@ -1,12 +1,12 @@
-// CLauncherDlg: the program's one window. It holds the launch list (in its
-// list box), the current file name, the modified flag and the filter of the
-// next file dialog.
+// CLauncherDlg: the program's one window. It holds the launch list (shown in
+// its list box), the current file name, whether the list has a file, the
+// modified flag and the filter of the next file dialog.
 #pragma once
 
 #include "dialog/command_line.h"
+#include "dialog/launch_list_view.h"
 #include "framework/cballoontip.h"
 #include "framework/cdialog.h"
-#include "framework/cdraglistbox.h"
 #include "framework/clistbox.h"
 #include "framework/cnotifyicon.h"
 #include "framework/cstring.h"
@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <memory>
-#include <vector>
 
 // What a Save as came to, so that callers cannot take a cancelled or failed
 // save for a saved one.
@@ -67,6 +66,10 @@ public:
     // Asks for a file name and writes the launch list there.
     SaveResult SaveListAs();
 
+    // Writes the launch list to the file at strPath, as Save as does once
+    // its file has been chosen: the list's file from then on.
+    SaveResult SaveListTo(const CString& strPath);
+
     // TRUE when the list has a file of its own (opened, loaded or saved),
     // FALSE for a list never saved ("New.qzr").
     BOOL HasListFile() const;
@@ -75,13 +78,11 @@ public:
     // launch log" into the window menu, above its Close item.
     void AddWindowMenuItems() const;
 
-    // The list box that holds the launch list.
+    // The list box that shows the launch list, with its selection.
     CListBox ProgramList() const;
 
-    // The entries of the launch list, in list order, read past the drag
-    // list's own handling, which costs a round trip to the system for every
-    // message under some platforms.
-    std::vector<CString> ListEntries() const;
+    // The launch list's entries, in list order.
+    const CLaunchList& LaunchList() const { return m_launchList.List(); }
 
     // TRUE while a Run is under way (from the press of Run until its end has
     // been shown).
@@ -144,8 +145,11 @@ public:
     CString m_strFilter;
     CString m_strFileName;
     BOOL m_bModified = 0;
-    // The launch list's box as a drag list, bound once at construction.
-    CDragListBox m_dragList;
+    // The launch list and its list box, a drag list, bound once at
+    // construction; every change to the list goes through here.
+    CLaunchListView m_launchList;
+    // Set by a load or a save, cleared when the whole list is cleared.
+    BOOL m_bHasListFile = FALSE;
     // How every Run of this start goes about its starts.
     RunOptions m_runOptions;
     // The Run that /run asked for is still to come: the exit code of this

@@ -2,17 +2,14 @@
 // place, and an entry dragged with the mouse goes where it is dropped.
 #include "dialog/launcher_dlg.h"
 
-#include "framework/cexception.h"
-
 namespace {
 
 // Moves the selected entry nStep places; nothing without a selection or
 // past either end.
 void MoveSelected(CLauncherDlg& dlg, int nStep) {
-    CListBox list = dlg.ProgramList();
-    int nSelected = list.GetCurSel();
+    int nSelected = dlg.ProgramList().GetCurSel();
     int nTarget = nSelected + nStep;
-    if (nSelected == LB_ERR || nTarget < 0 || nTarget >= list.GetCount()) {
+    if (nSelected == LB_ERR || nTarget < 0 || nTarget >= dlg.LaunchList().GetCount()) {
         return;
     }
     dlg.MoveEntry(nSelected, nTarget);
@@ -21,12 +18,8 @@ void MoveSelected(CLauncherDlg& dlg, int nStep) {
 } // namespace
 
 void CLauncherDlg::MoveEntry(int nFrom, int nTo) {
-    int nResult = ProgramList().MoveString(nFrom, nTo);
-    if (nResult == LB_ERRSPACE) {
-        // Every entry is still there; a list out of room is a memory shortage.
-        throw CMemoryException();
-    }
-    if (nResult >= 0 && nFrom != nTo) {
+    // A list box out of room throws CMemoryException, every entry in place.
+    if (m_launchList.Move(nFrom, nTo)) {
         m_bModified = 1;
     }
 }
@@ -45,10 +38,11 @@ void CLauncherDlg::OnMoveDown() {
 // when the entry is dropped at another place of the list.
 LRESULT CLauncherDlg::OnDragList(WPARAM, LPARAM lParam) {
     const auto* pInfo = reinterpret_cast<const DRAGLISTINFO*>(lParam);
-    if (pInfo == nullptr || pInfo->hWnd != m_dragList.m_hWnd) {
+    CDragListBox& dragList = m_launchList.Box();
+    if (pInfo == nullptr || pInfo->hWnd != dragList.m_hWnd) {
         return FALSE;
     }
-    CDragListBox::DragResult result = m_dragList.OnDragNotify(*pInfo);
+    CDragListBox::DragResult result = dragList.OnDragNotify(*pInfo);
     if (result.Moves()) {
         MoveEntry(result.nFrom, result.nTo);
     }

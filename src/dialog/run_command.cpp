@@ -33,7 +33,7 @@ void CLauncherDlg::OnRun() {
 
     HideBalloon();
     // The Run works from a copy of the entries as they stand.
-    std::vector<CString> entries = ListEntries();
+    std::vector<CString> entries = LaunchList().Texts();
     if (m_pRun == nullptr) {
         m_pRun = std::make_unique<CRunWorker>();
     }

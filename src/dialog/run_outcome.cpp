@@ -33,16 +33,11 @@ CString ShownEntry(const CString& strEntry) {
 
 // The index of the entry in the list: where the Run had it when the list
 // still holds it there, else its first place; -1 when it is gone.
-int PlaceOfEntry(const CListBox& list, int nIndex, const CString& strEntry) {
+int PlaceOfEntry(const CLaunchList& list, int nIndex, const CString& strEntry) {
     if (nIndex >= 0 && nIndex < list.GetCount() && list.GetText(nIndex) == strEntry) {
         return nIndex;
     }
-    for (int i = 0; i < list.GetCount(); ++i) {
-        if (list.GetText(i) == strEntry) {
-            return i;
-        }
-    }
-    return -1;
+    return list.Find(strEntry);
 }
 
 // Where the balloon's stem points: the selected entry when it is in view,
@@ -71,7 +66,7 @@ CString CLauncherDlg::FirstFailedText(const RunSummary& summary) {
 
 void CLauncherDlg::ShowFailedStarts(const RunSummary& summary) {
     CListBox list = ProgramList();
-    int nPlace = PlaceOfEntry(list, summary.nFirstFailed, summary.strFirstFailed);
+    int nPlace = PlaceOfEntry(LaunchList(), summary.nFirstFailed, summary.strFirstFailed);
     if (nPlace >= 0) {
         list.SetCurSel(nPlace);
     }

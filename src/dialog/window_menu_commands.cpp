@@ -24,9 +24,7 @@ const char* AppPath() {
 } // namespace
 
 BOOL CLauncherDlg::HasListFile() const {
-    // A list with a file is named by its full path; one never saved by a
-    // bare name.
-    return m_strFileName.Find('\\') >= 0;
+    return m_bHasListFile;
 }
 
 void CLauncherDlg::AddWindowMenuItems() const {

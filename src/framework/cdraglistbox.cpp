@@ -1,32 +1,45 @@
 #include "framework/cdraglistbox.h"
 
+#include <cstring>
+
 BOOL CDragListBox::MakeDragList(HWND hWnd) {
     m_hWnd = hWnd;
     m_nDragged = -1;
-    m_pfnListProc = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
-    if (!::MakeDragList(hWnd)) {
-        m_pfnListProc = 0;
-        return FALSE;
-    }
-    m_pfnDragProc = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
-    return TRUE;
+    // The 8-bit form, which CallWindowProcA expects.
+    m_pfnListProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    return ::MakeDragList(hWnd);
 }
 
-CDragListBox::CBulkAccess::CBulkAccess(const CDragListBox& list) {
-    // Only the drag list's own procedure is stepped past, never one put in
-    // front of it since.
-    if (list.m_pfnListProc == 0 || list.m_pfnDragProc == list.m_pfnListProc ||
-        ::GetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC) != list.m_pfnDragProc) {
-        return;
+// The drag list watches only the mouse and has no part in filling the list;
+// under some platforms every message it passes on costs a round trip to the
+// system (100,000 entries took 5 s in place of a quarter of a second).
+LRESULT CDragListBox::SendToListBox(UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (m_pfnListProc == nullptr) {
+        return SendMessage(message, wParam, lParam);
     }
-    m_hWnd = list.m_hWnd;
-    m_pfnDragProc = ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, list.m_pfnListProc);
+    return ::CallWindowProcA(m_pfnListProc, m_hWnd, message, wParam, lParam);
 }
 
-CDragListBox::CBulkAccess::~CBulkAccess() {
-    if (m_hWnd != nullptr) {
-        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, m_pfnDragProc);
+BOOL CDragListBox::ReplaceContent(const std::vector<const char*>& texts) const {
+    size_t nBytes = 0;
+    for (const char* pszText : texts) {
+        nBytes += std::strlen(pszText) + 1;
     }
+    SetRedraw(FALSE); // a list box repaints on every addition otherwise
+    BOOL bFilled =
+        SendToListBox(LB_INITSTORAGE, texts.size(), static_cast<LPARAM>(nBytes)) != LB_ERRSPACE;
+    if (bFilled) {
+        SendToListBox(LB_RESETCONTENT, 0, 0);
+        for (const char* pszText : texts) {
+            if (SendToListBox(LB_INSERTSTRING, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(pszText)) < 0) {
+                bFilled = FALSE;
+                break;
+            }
+        }
+    }
+    SetRedraw(TRUE); // and repaints once
+    return bFilled;
 }
 
 UINT CDragListBox::DragMessage() {

@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 class CDragListBox : public CListBox {
 public:
     CDragListBox() = default;
@@ -29,22 +31,10 @@ public:
     };
     DragResult OnDragNotify(const DRAGLISTINFO& info);
 
-    // While it lives, messages to the list go straight to the list box's
-    // own procedure, past the drag list's, which has no part in filling or
-    // reading the list: for large loads and saves. The drag list's
-    // bookkeeping on every message makes each one cost about 20 times the
-    // list box's own under Wine.
-    class CBulkAccess {
-    public:
-        explicit CBulkAccess(const CDragListBox& list);
-        ~CBulkAccess();
-        CBulkAccess(const CBulkAccess&) = delete;
-        CBulkAccess& operator=(const CBulkAccess&) = delete;
-
-    private:
-        HWND m_hWnd = nullptr; // null when nothing was changed
-        LONG_PTR m_pfnDragProc = 0;
-    };
+    // Replaces every entry by the texts, in order, with redraw off and room
+    // reserved first, then repaints once. FALSE when the list box cannot
+    // hold them all; it then holds some or none of them.
+    BOOL ReplaceContent(const std::vector<const char*>& texts) const;
 
 private:
     // The place a drop at this screen point inserts before: an entry's index,
@@ -53,8 +43,10 @@ private:
     // Draws the insert mark before entry nItem, or takes it away (-1).
     void ShowInsertMark(int nItem) const;
 
+    // A message to the list box's own procedure, past the drag list's.
+    LRESULT SendToListBox(UINT message, WPARAM wParam, LPARAM lParam) const;
+
     int m_nDragged = -1; // the entry being dragged, -1 between drags
-    // The list box's own procedure and the drag list's in front of it.
-    LONG_PTR m_pfnListProc = 0;
-    LONG_PTR m_pfnDragProc = 0;
+    // The list box's own procedure, as it was before the drag list.
+    WNDPROC m_pfnListProc = nullptr;
 };

@@ -1,10 +1,5 @@
 #include "framework/clistbox.h"
 
-#include "platform/code_pages.h"
-
-#include <string>
-#include <vector>
-
 int CListBox::GetCount() const {
     return static_cast<int>(SendMessage(LB_GETCOUNT));
 }
@@ -34,32 +29,7 @@ void CListBox::ResetContent() const {
     SendMessage(LB_RESETCONTENT);
 }
 
-int CListBox::GetTextLen(int nIndex) const {
-    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
-}
-
-// The text is read as UTF-16 and converted here: with visual styles the list
-// box is a Unicode control, and Wine's own ANSI translation of LB_GETTEXT for
-// it reads past its buffer on long entries (seen from about 600 characters).
-CString CListBox::GetText(int nIndex) const {
-    CString text;
-    int nWide =
-        static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
-    if (nWide <= 0) {
-        return text;
-    }
-    std::vector<wchar_t> wide(static_cast<size_t>(nWide) + 1);
-    int nCopied = static_cast<int>(::SendMessageW(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex),
-                                                  reinterpret_cast<LPARAM>(wide.data())));
-    if (nCopied <= 0) {
-        return text;
-    }
-    std::string bytes = platform::FromWide(wide.data(), static_cast<size_t>(nCopied));
-    text = CString(bytes.data(), static_cast<int>(bytes.size()));
-    return text;
-}
-
-int CListBox::MoveString(int nFrom, int nTo) const {
+int CListBox::MoveString(int nFrom, int nTo, const char* pszItem) const {
     int nCount = GetCount();
     if (nFrom < 0 || nFrom >= nCount || nTo < 0 || nTo >= nCount) {
         return LB_ERR;
@@ -68,9 +38,8 @@ int CListBox::MoveString(int nFrom, int nTo) const {
         SetCurSel(nTo);
         return nTo;
     }
-    CString text = GetText(nFrom);
     // Moving down, the copy goes in after entry nTo, which then closes up.
-    int nInserted = InsertString(nTo > nFrom ? nTo + 1 : nTo, text);
+    int nInserted = InsertString(nTo > nFrom ? nTo + 1 : nTo, pszItem);
     if (nInserted < 0) {
         return nInserted;
     }
@@ -110,11 +79,6 @@ int CListBox::ItemFromScreenPoint(POINT screenPoint) const {
 int CListBox::GetItemRect(int nIndex, RECT* pRect) const {
     return static_cast<int>(
         SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(pRect)));
-}
-
-int CListBox::InitStorage(int nItems, int nBytes) const {
-    return static_cast<int>(
-        SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(nItems), static_cast<LPARAM>(nBytes)));
 }
 
 void CListBox::SetRedraw(BOOL bRedraw) const {

@@ -15,12 +15,11 @@ public:
     int InsertString(int nIndex, const char* pszItem) const; // -1 appends
     int DeleteString(int nIndex) const;
     void ResetContent() const;
-    int GetTextLen(int nIndex) const;
-    CString GetText(int nIndex) const;
-    // Moves entry nFrom so that it becomes entry nTo, the others closing up
-    // behind it, and selects it there. The copy goes in before the original
-    // leaves, so a list out of room keeps every entry: then LB_ERRSPACE.
-    int MoveString(int nFrom, int nTo) const;
+    // Moves entry nFrom, whose text is pszItem, so that it becomes entry nTo,
+    // the others closing up behind it, and selects it there. The copy goes in
+    // before the original leaves, so a list out of room keeps every entry:
+    // then LB_ERRSPACE.
+    int MoveString(int nFrom, int nTo, const char* pszItem) const;
     // Puts the text in place of entry nIndex and selects it; the entry is
     // kept as it was when the list is out of room (LB_ERRSPACE).
     int SetString(int nIndex, const char* pszItem) const;
@@ -29,7 +28,5 @@ public:
     // The entry's rectangle in the list's client coordinates; LB_ERR when
     // there is no such entry.
     int GetItemRect(int nIndex, RECT* pRect) const;
-    // Reserves room before a large fill.
-    int InitStorage(int nItems, int nBytes) const;
     void SetRedraw(BOOL bRedraw) const;
 };

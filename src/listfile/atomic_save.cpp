@@ -72,9 +72,8 @@ private:
     bool m_bKept = false;
 };
 
-} // namespace
-
-void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
+// Saves what writeLines writes into a file opened without text translation.
+template <typename WriteLines> void SaveWith(const char* pszPath, WriteLines writeLines) {
     RefuseTarget(pszPath);
 
     std::string strTemp = MakeTempFile(DirectoryOf(pszPath), pszPath);
@@ -82,7 +81,7 @@ void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
     CTempFileGuard guard(szTemp);
     try {
         CFile file(szTemp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
-        WriteListEntries(file, entries);
+        writeLines(file);
         file.Flush();
         file.Close();
     } catch (const CFileException& e) {
@@ -94,4 +93,14 @@ void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
         CFileException::ThrowOsError(::GetLastError(), pszPath);
     }
     guard.Keep();
+}
+
+} // namespace
+
+void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
+    SaveWith(pszPath, [&entries](CFile& file) { WriteListEntries(file, entries); });
+}
+
+void SaveListFile(const char* pszPath, const CLaunchList& list) {
+    SaveWith(pszPath, [&list](CFile& file) { WriteListEntries(file, list); });
 }

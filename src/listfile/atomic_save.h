@@ -3,6 +3,7 @@
 
 #include "framework/cexception.h"
 #include "framework/cstring.h"
+#include "listfile/launch_list.h"
 
 #include <vector>
 
@@ -12,3 +13,5 @@
 // and CFileException is thrown naming pszPath. A directory, a device name or
 // a read-only file is refused as the target before anything is written.
 void SaveListFile(const char* pszPath, const std::vector<CString>& entries);
+// The same for the texts of the launch list's entries.
+void SaveListFile(const char* pszPath, const CLaunchList& list);

@@ -18,14 +18,14 @@ void WriteChunk(CFile& file, std::string& chunk) {
     }
 }
 
-} // namespace
-
-void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
+// Writes nCount lines, textOf(i) the text of line i.
+template <typename TextOf> void WriteLines(CFile& file, size_t nCount, TextOf textOf) {
     const UINT nProgramCodePage = platform::ProgramCodePage();
     std::string chunk;
     chunk.reserve(kChunkSize);
     std::string converted;
-    for (const CString& entry : entries) {
+    for (size_t i = 0; i < nCount; ++i) {
+        const CString& entry = textOf(i);
         // Entries held in UTF-8 go out as they are, without a copy.
         const std::string& line = nProgramCodePage == CP_UTF8
                                       ? entry.str()
@@ -37,4 +37,15 @@ void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
         chunk += '\n';
     }
     WriteChunk(file, chunk);
+}
+
+} // namespace
+
+void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
+    WriteLines(file, entries.size(), [&entries](size_t i) -> const CString& { return entries[i]; });
+}
+
+void WriteListEntries(CFile& file, const CLaunchList& list) {
+    WriteLines(file, static_cast<size_t>(list.GetCount()),
+               [&list](size_t i) -> const CString& { return list.GetText(static_cast<int>(i)); });
 }

@@ -3,6 +3,7 @@
 
 #include "framework/cfile.h"
 #include "framework/cstring.h"
+#include "listfile/launch_list.h"
 
 #include <vector>
 
@@ -10,3 +11,5 @@
 // without a byte order mark. Whole lines are gathered into large writes; a
 // failed or short write throws CFileException.
 void WriteListEntries(CFile& file, const std::vector<CString>& entries);
+// The same for the texts of the launch list's entries.
+void WriteListEntries(CFile& file, const CLaunchList& list);

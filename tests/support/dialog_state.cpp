@@ -1,26 +1,29 @@
 #include "support/dialog_state.h"
 
+#include "support/window_text.h"
+
+#include <gtest/gtest.h>
+
 #include <utility>
 
 namespace testing_support {
 
 Entries ListOf(const CLauncherDlg& dlg) {
-    Entries entries;
-    CListBox list = dlg.ProgramList();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        entries.push_back(list.GetText(i).str());
+    Entries shown = ListBoxEntries(dlg.ProgramList().m_hWnd);
+    Entries held;
+    for (const CString& text : dlg.LaunchList().Texts()) {
+        held.push_back(text.str());
     }
-    return entries;
+    EXPECT_EQ(shown, held) << "the list box does not show the launch list as it is";
+    return shown;
 }
 
 void SetList(CLauncherDlg& dlg, const Entries& entries, int modified) {
-    CListBox list = dlg.ProgramList();
-    list.SetRedraw(FALSE); // a list box repainting on every addition is slow
-    list.ResetContent();
+    std::vector<CString> texts;
     for (const std::string& entry : entries) {
-        list.InsertString(-1, entry.c_str());
+        texts.emplace_back(entry.c_str(), static_cast<int>(entry.size()));
     }
-    list.SetRedraw(TRUE);
+    ASSERT_TRUE(dlg.m_launchList.Load(std::move(texts)));
     dlg.m_bModified = modified;
 }
 

@@ -58,6 +58,14 @@ bool BringToFront(HWND window) {
     return GetForegroundWindow() == top;
 }
 
+void SetControlKey(bool down) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    keys[VK_LCONTROL] = down ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
 PumpResult PressKey(WORD key, unsigned modifiers) {
     static const struct {
         unsigned flag;

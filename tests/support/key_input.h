@@ -46,6 +46,10 @@ PumpResult RightClickAt(POINT at);
 // has come for quietMs, or maxMs has passed.
 PumpResult PumpMessages(DWORD quietMs = 150, DWORD maxMs = 5000);
 
+// The thread's Ctrl key as GetKeyState reads it, down or up; no input is
+// sent. For a command that reads Ctrl as of its click.
+void SetControlKey(bool down);
+
 // Whether any pump so far has taken the quit message, and its parameter.
 const PumpResult& QuitSeenSoFar();
 

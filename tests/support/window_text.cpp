@@ -1,7 +1,5 @@
 #include "support/window_text.h"
 
-#include "framework/clistbox.h"
-
 #include <vector>
 
 namespace testing_support {
@@ -46,24 +44,27 @@ std::string WindowText(HWND window) {
     return ToAnsi(wide.data(), static_cast<int>(got));
 }
 
+std::string ListBoxText(HWND list, int index) {
+    // Read as UTF-16 in this process too: Wine's own 8-bit translation of
+    // LB_GETTEXT for a Unicode list box reads past its buffer on long entries.
+    int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, index, 0));
+    if (length <= 0) {
+        return {};
+    }
+    std::vector<wchar_t> wide(static_cast<size_t>(length) + 1);
+    int got = static_cast<int>(
+        SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide.data())));
+    return ToAnsi(wide.data(), got > 0 ? got : 0);
+}
+
 std::vector<std::string> ListBoxEntries(HWND list) {
     std::vector<std::string> entries;
-    bool own = IsOwnWindow(list);
     int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        if (own) {
-            // The program's own reading, so a test sees the entry as the program does.
-            entries.push_back(CListBox(list).GetText(i).str());
-            continue;
-        }
-        int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, i, 0));
-        if (length < 0) {
+        if (SendMessageW(list, LB_GETTEXTLEN, i, 0) < 0) {
             break;
         }
-        std::vector<wchar_t> wide(static_cast<size_t>(length) + 1);
-        int got = static_cast<int>(
-            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data())));
-        entries.push_back(ToAnsi(wide.data(), got > 0 ? got : 0));
+        entries.push_back(ListBoxText(list, i));
     }
     return entries;
 }

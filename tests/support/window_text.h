@@ -16,6 +16,8 @@ std::string WindowText(HWND window);
 // The entries of a list box of this process or of another one, in the test
 // program's code page.
 std::vector<std::string> ListBoxEntries(HWND list);
+// Entry i of such a list box alone; empty when there is none.
+std::string ListBoxText(HWND list, int index);
 
 std::string ClassName(HWND window);
 

@@ -24,15 +24,6 @@ const char kNoSelectionCaption[] = "Delete... What?";
 const char kNoInitialName[] = "";
 const char kListName[] = "c:\\lists\\work.qzr";
 
-// The thread's Ctrl key as GetKeyState reads it, down or up.
-void SetControlKey(bool down) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_CONTROL] = down ? 0x80 : 0;
-    keys[VK_LCONTROL] = down ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-}
-
 class EditCommands : public DialogCommandTest {
 protected:
     ~EditCommands() override { SetControlKey(false); }
@@ -84,8 +75,8 @@ TEST_F(EditCommands, AddOfATypedNameThatDoesNotExistInsertsItWithQzr) {
     m_responder.ExpectFileDialog(BoxKind::OpenDialog, std::nullopt, m_dir.File("NoSuchProgram"));
     m_responder.RunCommand(m_dlg.m_hWnd, IDC_ADD);
     ASSERT_TRUE(m_responder.Done());
-    ASSERT_EQ(List().GetCount(), 1);
-    std::string entry = List().GetText(0).str();
+    ASSERT_EQ(ListOf(m_dlg).size(), 1u);
+    std::string entry = ListOf(m_dlg)[0];
     EXPECT_NE(entry.find("\\nosuchprogram.qzr"), std::string::npos) << entry;
     EXPECT_FALSE(FileExists(entry));
     EXPECT_EQ(m_dlg.m_bModified, 1);

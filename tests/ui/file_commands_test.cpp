@@ -13,6 +13,7 @@
 #include "support/dialog_state.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
+#include "support/window_text.h"
 #include "ui/dialog_fixture.h"
 
 using namespace testing_support;
@@ -600,9 +601,12 @@ TEST_F(FileCommands, HundredThousandEntryFileLoadsWhole) {
     std::string path = m_dir.File("big.qzr");
     ASSERT_TRUE(WriteFileBytes(path, bytes));
     m_dlg.LoadList(path.c_str());
+    const std::string last = "c:\\programs\\p99999" + std::string(40 + 99999 % 80, 'e');
+    ASSERT_EQ(m_dlg.LaunchList().GetCount(), 100000);
+    EXPECT_EQ(m_dlg.LaunchList().GetText(99999).str(), last);
+    // The list box shows them all.
     EXPECT_EQ(m_dlg.ProgramList().GetCount(), 100000);
-    EXPECT_EQ(m_dlg.ProgramList().GetText(99999).str(),
-              "c:\\programs\\p99999" + std::string(40 + 99999 % 80, 'e'));
+    EXPECT_EQ(ListBoxText(m_dlg.ProgramList().m_hWnd, 99999), last);
     EXPECT_EQ(m_dlg.m_bModified, 0);
 }
 

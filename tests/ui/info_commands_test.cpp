@@ -13,6 +13,7 @@
 #include "framework/cfile.h"
 #include "resource.h"
 #include "support/box_responder.h"
+#include "support/dialog_state.h"
 #include "support/help_viewer.h"
 #include "support/key_input.h"
 #include "support/program_files.h"
@@ -65,9 +66,7 @@ ProgramState ReadState(const CLauncherDlg& dlg) {
 // A changed list with a selection, a file name, a filter and the check box
 // set: the state a save prompt would be asked about.
 void MakeChangedList(CLauncherDlg& dlg) {
-    for (const char* pszEntry : {"c:\\windows\\notepad.exe", "", "c:\\Letters\\Todo.TXT"}) {
-        dlg.ProgramList().AddString(pszEntry);
-    }
+    SetList(dlg, {"c:\\windows\\notepad.exe", "", "c:\\Letters\\Todo.TXT"});
     dlg.ProgramList().SetCurSel(1);
     dlg.m_strFileName = "c:\\lists\\work.qzr";
     dlg.m_strFilter = "Programs|*.exe||";

@@ -231,8 +231,7 @@ TEST_F(Quit, YesWithACancelledSaveAsKeepsTheProgramRunning) {
 TEST_F(Quit, YesSavesTheListThenQuits) {
     TempDir dir;
     CLauncherDlg& dlg = StartProgram();
-    dlg.ProgramList().AddString("c:\\tools\\a.exe");
-    dlg.m_bModified = 1;
+    SetList(dlg, {"c:\\tools\\a.exe"});
     std::string path = dir.File("kept.qzr");
     m_responder.ExpectMessageBox(kChanged, "New.qzr", MB_YESNOCANCEL | MB_ICONEXCLAMATION,
                                  Answer::Yes);

@@ -120,6 +120,63 @@ TEST_F(WindowMenu, StartAtSignInIsGreyedForAListWithoutAFile) {
     EXPECT_TRUE(m_responder.Done());
 }
 
+// The list has a file from the moment a load or a save gives it one until
+// the whole list is cleared; a load or a save that fails changes nothing.
+TEST_F(WindowMenu, StartAtSignInIsOfferedWhileTheListHasAFile) {
+    const std::string opened = MakeList("lists", "work.qzr");
+    const std::string saved = m_dir.File("lists\\saved.qzr");
+    const std::string missing = m_dir.File("lists\\missing.qzr");
+    auto clearAll = [this] {
+        SetControlKey(true);
+        m_responder.RunCommand(m_dlg.m_hWnd, IDC_DELETE);
+        SetControlKey(false);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool offered;
+        std::string fileName;
+    };
+    const Step steps[] = {
+        {"a new list", [] {}, false, "New.qzr"},
+        {"opened", [&] { Open(opened); }, true, opened},
+        {"cleared with Ctrl", clearAll, false, "New.qzr"},
+        {"a load that cannot open its file",
+         [&] {
+             m_responder.ExpectMessageBox(std::nullopt, AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
+             EXPECT_FALSE(m_dlg.LoadList(missing.c_str()));
+         },
+         false, "New.qzr"},
+        {"a Save as cancelled",
+         [&] {
+             m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, std::nullopt);
+             EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Cancelled);
+         },
+         false, "New.qzr"},
+        {"saved",
+         [&] {
+             m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::nullopt, saved);
+             EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Saved);
+         },
+         true, saved},
+        {"a load that cannot open its file keeps it",
+         [&] {
+             m_responder.ExpectMessageBox(std::nullopt, AppPath(), MB_OK | MB_ICONHAND, Answer::Ok);
+             EXPECT_FALSE(m_dlg.LoadList(missing.c_str()));
+         },
+         true, saved},
+        {"cleared with Ctrl again", clearAll, false, "New.qzr"},
+    };
+    SetList(m_dlg, {"c:\\windows\\notepad.exe"}, 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        ASSERT_TRUE(m_responder.Done());
+        EXPECT_EQ(m_dlg.m_strFileName.str(), step.fileName);
+        EXPECT_EQ(!(StateWhenOpened() & MF_GRAYED), step.offered);
+    }
+}
+
 // Every field of the shortcut, for lists of plain names and of names with
 // blanks and letters of other scripts; choosing again takes it away.
 TEST_F(WindowMenu, StartAtSignInMakesAndRemovesTheShortcutOfTheOpenList) {
@@ -212,8 +269,7 @@ TEST_F(WindowMenu, TheCheckMarkIsWorkedOutWhenTheMenuOpens) {
 TEST_F(WindowMenu, AChangedListIsOfferedForSavingFirst) {
     const std::string list = MakeList("lists", "work.qzr");
     Open(list);
-    m_dlg.ProgramList().AddString("c:\\windows\\regedit.exe");
-    m_dlg.m_bModified = 1;
+    SetList(m_dlg, {"c:\\windows\\notepad.exe", "c:\\windows\\regedit.exe"});
 
     m_responder.ExpectMessageBox(kChanged, list, kPromptType, Answer::Cancel);
     Choose(IDM_STARTATSIGNIN);

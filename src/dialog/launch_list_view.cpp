@@ -1,0 +1,81 @@
+#include "dialog/launch_list_view.h"
+
+#include "framework/cexception.h"
+
+#include <utility>
+
+void CLaunchListView::Attach(HWND hListBox) {
+    m_box.MakeDragList(hListBox);
+}
+
+int CLaunchListView::Insert(int nIndex, const CString& strText) {
+    int nPlace = m_list.Insert(nIndex, strText);
+    if (nPlace < 0) {
+        return nPlace;
+    }
+    int nShown = m_box.InsertString(nIndex, strText);
+    if (nShown == LB_ERRSPACE || nShown == LB_ERR) {
+        m_list.Remove(nPlace);
+        throw CMemoryException();
+    }
+    return nPlace;
+}
+
+void CLaunchListView::Remove(int nIndex) {
+    if (m_list.Remove(nIndex)) {
+        m_box.DeleteString(nIndex);
+    }
+}
+
+BOOL CLaunchListView::Move(int nFrom, int nTo) {
+    if (!m_list.Move(nFrom, nTo)) {
+        return FALSE;
+    }
+    // The moved entry's text is at its new place in the list by now.
+    int nResult = m_box.MoveString(nFrom, nTo, m_list.GetText(nTo));
+    if (nResult < 0) {
+        m_list.Move(nTo, nFrom);
+        if (nResult == LB_ERRSPACE) {
+            throw CMemoryException();
+        }
+        return FALSE;
+    }
+    return nFrom != nTo;
+}
+
+void CLaunchListView::Replace(int nIndex, const CString& strText) {
+    if (nIndex < 0 || nIndex >= m_list.GetCount()) {
+        return;
+    }
+    CString strOld = m_list.GetText(nIndex);
+    m_list.Replace(nIndex, strText);
+    if (m_box.SetString(nIndex, strText) < 0) {
+        m_list.Replace(nIndex, std::move(strOld));
+        throw CMemoryException();
+    }
+}
+
+void CLaunchListView::Clear() {
+    m_list.Clear();
+    m_box.ResetContent();
+}
+
+BOOL CLaunchListView::Load(std::vector<CString> texts) {
+    CLaunchList loaded;
+    loaded.Load(std::move(texts));
+    if (!ShowAll(loaded)) {
+        ShowAll(m_list);
+        return FALSE;
+    }
+    m_list = std::move(loaded);
+    return TRUE;
+}
+
+BOOL CLaunchListView::ShowAll(const CLaunchList& list) const {
+    std::vector<const char*> texts;
+    texts.reserve(static_cast<size_t>(list.GetCount()));
+    for (int i = 0; i < list.GetCount(); ++i) {
+        texts.push_back(list.GetText(i));
+    }
+    return m_box.ReplaceContent(texts);
+}

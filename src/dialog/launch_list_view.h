@@ -1,0 +1,50 @@
+// CLaunchListView: the launch list and the list box that shows it, changed
+// together, so that the box always shows the list as it is. The list is
+// read from here, never from the box; the box keeps its own selection,
+// keyboard, drag and menu, and holds the texts for whoever reads them.
+#pragma once
+
+#include "framework/cdraglistbox.h"
+#include "framework/cstring.h"
+#include "listfile/launch_list.h"
+
+#include <vector>
+
+class CLaunchListView {
+public:
+    // Binds the list box of this handle, made a drag list, to the list.
+    void Attach(HWND hListBox);
+
+    const CLaunchList& List() const { return m_list; }
+    CDragListBox& Box() { return m_box; }
+
+    // Puts the text in at nIndex (-1: at the end) and answers its index. A
+    // list box out of room is a memory shortage: CMemoryException, nothing
+    // changed.
+    int Insert(int nIndex, const CString& strText);
+
+    // Takes entry nIndex out; nothing for an index the list does not have.
+    void Remove(int nIndex);
+
+    // Moves entry nFrom to place nTo and selects it there; TRUE when it
+    // moved. Out of room: CMemoryException, every entry where it was.
+    BOOL Move(int nFrom, int nTo);
+
+    // Puts the text in place of entry nIndex and selects it. Out of room:
+    // CMemoryException, the old text kept.
+    void Replace(int nIndex, const CString& strText);
+
+    // Takes every entry out.
+    void Clear();
+
+    // Replaces every entry by one of each text, in order; FALSE, with the
+    // list as it was, when the list box cannot hold them.
+    BOOL Load(std::vector<CString> texts);
+
+private:
+    // Shows every entry of the list in the box; FALSE when it cannot hold them.
+    BOOL ShowAll(const CLaunchList& list) const;
+
+    CLaunchList m_list;
+    CDragListBox m_box;
+};

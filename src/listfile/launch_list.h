@@ -1,0 +1,57 @@
+// CLaunchList: the launch list itself, its entries in list order, which is
+// the order of the file and of launching. It knows no window: the dialog
+// shows it in its list box, and the Run and Save as read it from here.
+#pragma once
+
+#include "framework/cstring.h"
+
+#include <vector>
+
+// One entry of the launch list: its text (a path or a command line, in the
+// program's code page), and room for what the program comes to know of it.
+struct CLaunchEntry {
+    CString strText;
+};
+
+class CLaunchList {
+public:
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    const CLaunchEntry& GetEntry(int nIndex) const { return m_entries[Place(nIndex)]; }
+    const CString& GetText(int nIndex) const { return GetEntry(nIndex).strText; }
+
+    // The first entry of this text; -1 when there is none.
+    int Find(const CString& strText) const;
+
+    // The texts of every entry, in list order, as a copy of their own.
+    std::vector<CString> Texts() const;
+
+    // Puts a new entry of this text at nIndex, the entries from there on
+    // one place down; -1 (or the count) adds it at the end. Answers its
+    // index, or -1 for a place the list does not have, changing nothing.
+    int Insert(int nIndex, const CString& strText);
+
+    // Takes entry nIndex out, the entries after it one place up; FALSE, with
+    // nothing changed, when there is no such entry.
+    BOOL Remove(int nIndex);
+
+    // Moves entry nFrom to place nTo, the entries between closing up behind
+    // it, with its state; FALSE when either is no entry. Needs no memory.
+    BOOL Move(int nFrom, int nTo);
+
+    // Gives entry nIndex a new text; FALSE, with nothing changed, when there
+    // is no such entry. A text moved in needs no memory.
+    BOOL Replace(int nIndex, CString strText);
+
+    // Takes every entry out.
+    void Clear() { m_entries.clear(); }
+
+    // Replaces every entry by one of each text, in order. Nothing changes
+    // when there is not the memory for them.
+    void Load(std::vector<CString> texts);
+
+private:
+    static size_t Place(int nIndex) { return static_cast<size_t>(nIndex); }
+    BOOL IsEntry(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
+
+    std::vector<CLaunchEntry> m_entries;
+};

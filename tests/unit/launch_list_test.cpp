@@ -1,0 +1,187 @@
+// The launch list itself: every change the commands make, at every place
+// that matters, and the places it does not have, which change nothing.
+#include "listfile/launch_list.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+CLaunchList ListOf(const Texts& texts) {
+    CLaunchList list;
+    for (const std::string& text : texts) {
+        list.Insert(-1, CString(text.data(), static_cast<int>(text.size())));
+    }
+    return list;
+}
+
+// The texts, read entry by entry and through the copy the Run takes.
+Texts TextsOf(const CLaunchList& list) {
+    Texts texts;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        EXPECT_EQ(list.GetEntry(i).strText, list.GetText(i));
+        texts.push_back(list.GetText(i).str());
+    }
+    Texts copied;
+    for (const CString& text : list.Texts()) {
+        copied.push_back(text.str());
+    }
+    EXPECT_EQ(copied, texts);
+    return texts;
+}
+
+const Texts kABC = {"a", "b", "c"};
+
+TEST(LaunchList, EachChangeAtEachPlace) {
+    struct Row {
+        const char* name;
+        Texts before;
+        std::function<int(CLaunchList&)> change;
+        int answer;
+        Texts after;
+    };
+    const Row rows[] = {
+        // Insert answers the new entry's index.
+        {"insert at the top",
+         kABC,
+         [](CLaunchList& l) { return l.Insert(0, "x"); },
+         0,
+         {"x", "a", "b", "c"}},
+        {"insert in the middle",
+         kABC,
+         [](CLaunchList& l) { return l.Insert(1, "x"); },
+         1,
+         {"a", "x", "b", "c"}},
+        {"insert at the count: the end",
+         kABC,
+         [](CLaunchList& l) { return l.Insert(3, "x"); },
+         3,
+         {"a", "b", "c", "x"}},
+        {"insert at -1: the end",
+         kABC,
+         [](CLaunchList& l) { return l.Insert(-1, "x"); },
+         3,
+         {"a", "b", "c", "x"}},
+        {"insert into an empty list", {}, [](CLaunchList& l) { return l.Insert(-1, ""); }, 0, {""}},
+        {"insert past the end: nothing", kABC, [](CLaunchList& l) { return l.Insert(4, "x"); }, -1,
+         kABC},
+        {"insert before the top: nothing", kABC, [](CLaunchList& l) { return l.Insert(-2, "x"); },
+         -1, kABC},
+        {"insert a text already there",
+         kABC,
+         [](CLaunchList& l) { return l.Insert(0, "c"); },
+         0,
+         {"c", "a", "b", "c"}},
+        // Remove, Move and Replace answer whether there was such an entry.
+        {"remove the first", kABC, [](CLaunchList& l) { return l.Remove(0); }, TRUE, {"b", "c"}},
+        {"remove the last", kABC, [](CLaunchList& l) { return l.Remove(2); }, TRUE, {"a", "b"}},
+        {"remove the only one", {"a"}, [](CLaunchList& l) { return l.Remove(0); }, TRUE, {}},
+        {"remove past the end: nothing", kABC, [](CLaunchList& l) { return l.Remove(3); }, FALSE,
+         kABC},
+        {"remove at -1: nothing", kABC, [](CLaunchList& l) { return l.Remove(-1); }, FALSE, kABC},
+        {"move the first to the last",
+         kABC,
+         [](CLaunchList& l) { return l.Move(0, 2); },
+         TRUE,
+         {"b", "c", "a"}},
+        {"move the last to the first",
+         kABC,
+         [](CLaunchList& l) { return l.Move(2, 0); },
+         TRUE,
+         {"c", "a", "b"}},
+        {"move one down", kABC, [](CLaunchList& l) { return l.Move(1, 2); }, TRUE, {"a", "c", "b"}},
+        {"move one up", kABC, [](CLaunchList& l) { return l.Move(1, 0); }, TRUE, {"b", "a", "c"}},
+        {"move onto itself", kABC, [](CLaunchList& l) { return l.Move(1, 1); }, TRUE, kABC},
+        {"move past the end: nothing", kABC, [](CLaunchList& l) { return l.Move(0, 3); }, FALSE,
+         kABC},
+        {"move from no entry: nothing", kABC, [](CLaunchList& l) { return l.Move(-1, 0); }, FALSE,
+         kABC},
+        {"replace one",
+         kABC,
+         [](CLaunchList& l) { return l.Replace(1, "x y"); },
+         TRUE,
+         {"a", "x y", "c"}},
+        {"replace with an empty text",
+         kABC,
+         [](CLaunchList& l) { return l.Replace(2, ""); },
+         TRUE,
+         {"a", "b", ""}},
+        {"replace past the end: nothing", kABC, [](CLaunchList& l) { return l.Replace(3, "x"); },
+         FALSE, kABC},
+        {"clear",
+         kABC,
+         [](CLaunchList& l) {
+             l.Clear();
+             return 0;
+         },
+         0,
+         {}},
+        {"load replaces, never merges",
+         kABC,
+         [](CLaunchList& l) {
+             l.Load({"x", "", "y"});
+             return 0;
+         },
+         0,
+         {"x", "", "y"}},
+        {"load of no entries empties",
+         kABC,
+         [](CLaunchList& l) {
+             l.Load({});
+             return 0;
+         },
+         0,
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CLaunchList list = ListOf(row.before);
+        EXPECT_EQ(row.change(list), row.answer);
+        EXPECT_EQ(TextsOf(list), row.after);
+        EXPECT_EQ(list.GetCount(), static_cast<int>(row.after.size()));
+    }
+}
+
+// The first entry of a text, as the end of a Run looks for an entry that
+// has moved since; a text that is a prefix of another is not it.
+TEST(LaunchList, FindAnswersTheFirstEntryOfTheText) {
+    const CLaunchList list = ListOf({"a.exe", "b.exe", "a.exe", ""});
+    EXPECT_EQ(list.Find("a.exe"), 0);
+    EXPECT_EQ(list.Find("b.exe"), 1);
+    EXPECT_EQ(list.Find(""), 3);
+    EXPECT_EQ(list.Find("a"), -1);
+    EXPECT_EQ(list.Find("A.EXE"), -1);
+    EXPECT_EQ(CLaunchList().Find(""), -1);
+}
+
+// The Run's copy is its own: the list changes after it, the copy does not.
+TEST(LaunchList, TheCopyOfTheTextsStaysAsItWasTaken) {
+    CLaunchList list = ListOf(kABC);
+    std::vector<CString> copy = list.Texts();
+    list.Replace(0, "changed");
+    list.Remove(1);
+    list.Insert(-1, "added");
+    ASSERT_EQ(copy.size(), 3u);
+    EXPECT_EQ(copy[0], "a");
+    EXPECT_EQ(copy[1], "b");
+    EXPECT_EQ(copy[2], "c");
+}
+
+// Long texts and texts in any script go in and come out whole, wherever
+// they are moved.
+TEST(LaunchList, LongTextsInAnyScriptStayWhole) {
+    const std::string longText = "c:\\" + std::string(9990, 'x') + "\\工具 Жук.exe";
+    CLaunchList list = ListOf({"a", longText, "b"});
+    ASSERT_TRUE(list.Move(1, 2));
+    ASSERT_TRUE(list.Move(2, 0));
+    EXPECT_EQ(TextsOf(list), (Texts{longText, "a", "b"}));
+    ASSERT_TRUE(list.Replace(1, CString(longText.c_str())));
+    EXPECT_EQ(TextsOf(list), (Texts{longText, longText, "b"}));
+}
+
+} // namespace
