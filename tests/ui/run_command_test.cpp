@@ -112,7 +112,7 @@ TEST_F(RunCommand, TheCaptionAndTheTaskbarCountTheEntryUnderWayFromOne) {
     TaskbarStandIn taskbar;
     ASSERT_TRUE(taskbar.Registered());
     CLauncherDlg& dlg = StartProgram(("/pause 0.5 \"" + list + "\"").c_str());
-    ASSERT_EQ(dlg.m_runOptions.dwPauseMs, 500u);
+    ASSERT_EQ(dlg.m_run.Options().run.dwPauseMs, 500u);
     CaptionRecorder captions(dlg.m_hWnd);
     m_responder.RunCommand(dlg.m_hWnd, IDOK);
     EXPECT_FALSE(PumpUntilRunEnds(dlg).quitSeen);
