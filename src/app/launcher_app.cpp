@@ -1,12 +1,14 @@
 #include "app/launcher_app.h"
 
+#include "app/command_line.h"
+#include "app/exit_codes.h"
 #include "app/shell_registration.h"
 #include "app/startup_switch.h"
-#include "dialog/command_line.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
 
 BOOL CLauncherApp::InitInstance() {
+    m_bWrongStart = FALSE;
     // Read before any window is made, so that a start that needs none can
     // end here.
     CommandLineRequest request = ParseCommandLine(m_lpCmdLine);
@@ -15,14 +17,16 @@ BOOL CLauncherApp::InitInstance() {
         // the box is answered, so a script never waits on a window.
         RegisterListFileType(m_pszAppName);
         ErrorBoxText(MB_ICONEXCLAMATION, WrongCommandLineText(request));
-        ::PostQuitMessage(kExitWrongStart);
+        m_bWrongStart = TRUE;
+        ::PostQuitMessage(0);
         return TRUE;
     }
     if (request.startup != StartupSwitch::None) {
         // /startup and /nostartup show no window; the exit code tells how
-        // they went, through the quit message the message loop ends with.
+        // they went.
         RegisterListFileType(m_pszAppName);
-        ::PostQuitMessage(RunStartupSwitch(request.startup, request.strListPath, m_pszAppName));
+        m_bWrongStart = !RunStartupSwitch(request.startup, request.strListPath, m_pszAppName);
+        ::PostQuitMessage(0);
         return TRUE;
     }
     CLauncherDlg* pDialog = new CLauncherDlg(request);
@@ -46,4 +50,14 @@ BOOL CLauncherApp::InitInstance() {
 
     RegisterListFileType(m_pszAppName);
     return TRUE;
+}
+
+int CLauncherApp::ExitInstance() {
+    StartEnd end;
+    end.bWrongStart = m_bWrongStart;
+    if (const auto* pDialog = static_cast<const CLauncherDlg*>(m_pMainWnd)) {
+        end.bWrongStart = end.bWrongStart || pDialog->EndsAtStart();
+        end.unattendedRun = pDialog->UnattendedRunResult();
+    }
+    return ExitCodeOf(end);
 }

@@ -1,6 +1,6 @@
 #include "app/startup_shortcut.h"
 
-#include "dialog/command_line.h"
+#include "app/command_line.h"
 #include "dialog/error_box.h"
 #include "framework/cfile.h"
 #include "platform/code_pages.h"
@@ -198,31 +198,32 @@ bool ReplaceShellLink(const std::string& path, const platform::ShellLinkFields& 
 
 } // namespace
 
-RunOptions DefaultStartupOptions() {
-    RunOptions options;
-    options.bSkipRunning = TRUE;
-    options.bQuit = TRUE;
+StartOptions DefaultStartupOptions() {
+    StartOptions options;
+    options.run.bSkipRunning = TRUE;
+    options.afterRun.bQuit = TRUE;
     return options;
 }
 
-CString StartupArguments(const char* pszListPath, const RunOptions& options) {
+CString StartupArguments(const char* pszListPath, const StartOptions& options) {
+    const RunOptions& run = options.run;
     CString strArguments = "/run";
-    if (options.dwDelayMs != 0) {
-        strArguments += " /delay " + SecondsText(options.dwDelayMs);
+    if (run.dwDelayMs != 0) {
+        strArguments += " /delay " + SecondsText(run.dwDelayMs);
     }
-    if (options.dwPauseMs != 0) {
-        strArguments += " /pause " + SecondsText(options.dwPauseMs);
+    if (run.dwPauseMs != 0) {
+        strArguments += " /pause " + SecondsText(run.dwPauseMs);
     }
-    if (options.bWaitReady) {
+    if (run.bWaitReady) {
         strArguments += " /waitready";
-        if (options.dwWaitReadyMs != RunOptions().dwWaitReadyMs) {
-            strArguments += " " + SecondsText(options.dwWaitReadyMs);
+        if (run.dwWaitReadyMs != RunOptions().dwWaitReadyMs) {
+            strArguments += " " + SecondsText(run.dwWaitReadyMs);
         }
     }
-    if (options.bSkipRunning) {
+    if (run.bSkipRunning) {
         strArguments += " /skiprunning";
     }
-    if (options.bQuiet) {
+    if (options.afterRun.bQuiet) {
         strArguments += " /quiet";
     }
     // Sign-in runs the list and quits, whatever the check box says.
@@ -230,7 +231,7 @@ CString StartupArguments(const char* pszListPath, const RunOptions& options) {
 }
 
 platform::ShellLinkFields StartupShortcutFields(const char* pszAppPath, const char* pszListPath,
-                                                const RunOptions& options) {
+                                                const StartOptions& options) {
     platform::ShellLinkFields fields;
     fields.target = pszAppPath;
     fields.arguments = StartupArguments(pszListPath, options).str();
@@ -248,10 +249,10 @@ bool StartsListAtSignIn(const platform::ShellLinkFields& fields, const char* psz
            ListArgumentStart(fields, pszListPath) != std::string::npos;
 }
 
-RunOptions StartupOptionsOf(const platform::ShellLinkFields& fields, const char* pszListPath) {
+StartOptions StartupOptionsOf(const platform::ShellLinkFields& fields, const char* pszListPath) {
     size_t nStart = ListArgumentStart(fields, pszListPath);
     if (nStart == std::string::npos) {
-        return RunOptions();
+        return StartOptions();
     }
     // The options before the list, read as the program reads its command
     // line, with the list quoted so that nothing of it is taken for one.
@@ -267,7 +268,7 @@ std::vector<std::string> FindStartupShortcuts(const char* pszAppPath, const char
     return found;
 }
 
-BOOL ReadStartupOptions(const char* pszAppPath, const char* pszListPath, RunOptions& options) {
+BOOL ReadStartupOptions(const char* pszAppPath, const char* pszListPath, StartOptions& options) {
     auto found = ReadListShortcuts(pszAppPath, pszListPath);
     if (found.empty()) {
         options = DefaultStartupOptions();
@@ -288,7 +289,7 @@ StartupOutcome MakeStartupShortcut(const char* pszAppPath, const char* pszListPa
 }
 
 StartupOutcome WriteStartupShortcut(const char* pszAppPath, const char* pszListPath,
-                                    const RunOptions& options) {
+                                    const StartOptions& options) {
     platform::CComApartment com;
     StartupOutcome outcome;
     std::string folder = FindStartupFolder(outcome);

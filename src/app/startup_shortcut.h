@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/cstring.h"
-#include "launcher/run_options.h"
+#include "dialog/start_options.h"
 #include "platform/shell_links.h"
 
 // What a change to the Startup folder came to, with what the user must be
@@ -25,18 +25,18 @@ struct StartupOutcome {
 
 // The options of a new sign-in shortcut: leave out the programs already
 // running, and quit after the Run.
-RunOptions DefaultStartupOptions();
+StartOptions DefaultStartupOptions();
 
 // The arguments of the shortcut for the list at pszListPath (a full path):
 // "/run", the options that differ from none ("/delay 30 /pause 2
 // /waitready /skiprunning"), "/quit" and the list in quotes.
 CString StartupArguments(const char* pszListPath,
-                         const RunOptions& options = DefaultStartupOptions());
+                         const StartOptions& options = DefaultStartupOptions());
 
 // The fields of the shortcut that starts the list with the program file.
 platform::ShellLinkFields
 StartupShortcutFields(const char* pszAppPath, const char* pszListPath,
-                      const RunOptions& options = DefaultStartupOptions());
+                      const StartOptions& options = DefaultStartupOptions());
 
 // True when the shortcut starts the list at sign-in: its target is a copy of
 // the program (a file named quenzar.exe, or named as the program file at
@@ -49,7 +49,7 @@ bool StartsListAtSignIn(const platform::ShellLinkFields& fields, const char* psz
 // The options the arguments of a shortcut of the list ask for, as the
 // program reads them when the shortcut starts it; what it cannot read
 // counts as not asked for.
-RunOptions StartupOptionsOf(const platform::ShellLinkFields& fields, const char* pszListPath);
+StartOptions StartupOptionsOf(const platform::ShellLinkFields& fields, const char* pszListPath);
 
 // The shortcuts of the Startup folder that start the list; none when the
 // folder cannot be found.
@@ -57,7 +57,7 @@ std::vector<std::string> FindStartupShortcuts(const char* pszAppPath, const char
 
 // TRUE, with the options of the list's first shortcut, when the list starts
 // at sign-in; FALSE, with the options of a new shortcut, when it does not.
-BOOL ReadStartupOptions(const char* pszAppPath, const char* pszListPath, RunOptions& options);
+BOOL ReadStartupOptions(const char* pszAppPath, const char* pszListPath, StartOptions& options);
 
 // Makes the list start at sign-in: writes its shortcut into the Startup
 // folder unless one is there already. The file is named after the list,
@@ -69,7 +69,7 @@ StartupOutcome MakeStartupShortcut(const char* pszAppPath, const char* pszListPa
 // away any other, so that the list starts once; writes a new one when there
 // is none. A shortcut is replaced whole or not at all.
 StartupOutcome WriteStartupShortcut(const char* pszAppPath, const char* pszListPath,
-                                    const RunOptions& options);
+                                    const StartOptions& options);
 
 // Takes away every shortcut of the Startup folder that starts the list with
 // the program file; Done also when there was none.

@@ -2,11 +2,10 @@
 
 #include "app/startup_shortcut.h"
 #include "dialog/error_box.h"
-#include "dialog/launcher_dlg.h"
 #include "framework/cfile.h"
 #include "resource.h"
 
-int RunStartupSwitch(StartupSwitch startup, const char* pszListPath, const char* pszAppPath) {
+BOOL RunStartupSwitch(StartupSwitch startup, const char* pszListPath, const char* pszAppPath) {
     // The shortcut names the list by its full path, whatever folder the
     // command ran in.
     CString strList;
@@ -19,12 +18,12 @@ int RunStartupSwitch(StartupSwitch startup, const char* pszListPath, const char*
         // shortcut away needs no list: it may have been deleted already.
         if (!CFile::IsExistingFile(strList)) {
             ErrorBox(MB_ICONHAND, IDS_NOTOPENED, strList);
-            return kExitWrongStart;
+            return FALSE;
         }
         outcome = MakeStartupShortcut(pszAppPath, strList);
     } else {
         outcome = RemoveStartupShortcuts(pszAppPath, strList);
     }
     ReportStartupOutcome(outcome, strList);
-    return outcome.result == StartupOutcome::Result::Done ? kExitAllStarted : kExitWrongStart;
+    return outcome.result == StartupOutcome::Result::Done;
 }

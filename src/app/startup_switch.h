@@ -2,9 +2,9 @@
 // made or removed with no window, for scripts and installers.
 #pragma once
 
-#include "dialog/command_line.h"
+#include "app/command_line.h"
 
 // Makes (Make) or removes (Remove) the shortcut that starts the list at
-// sign-in with the program file at pszAppPath. Answers the exit code: 0, or
-// 2 after a box that names what failed.
-int RunStartupSwitch(StartupSwitch startup, const char* pszListPath, const char* pszAppPath);
+// sign-in with the program file at pszAppPath. FALSE after a box that names
+// what failed.
+BOOL RunStartupSwitch(StartupSwitch startup, const char* pszListPath, const char* pszAppPath);

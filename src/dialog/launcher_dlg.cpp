@@ -1,9 +1,7 @@
 #include "dialog/launcher_dlg.h"
 
 #include "app/settings.h"
-#include "dialog/command_line.h"
 #include "dialog/error_box.h"
-#include "framework/cwinapp.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CLauncherDlg, CDialog)
@@ -26,18 +24,18 @@ ON_REGISTERED_MESSAGE(CDragListBox::DragMessage(), OnDragList)
 ON_MESSAGE(WM_RUNPROGRESS, OnRunProgress)
 ON_MESSAGE(WM_RUNENDED, OnRunEnded)
 ON_MESSAGE(WM_ENDSESSION, OnEndSession)
-ON_MESSAGE(WM_TIMER, OnTimer)
 ON_MESSAGE(WM_RUNNOTICE, OnRunNotice)
+ON_TIMER(IDT_BALLOON, OnBalloonTimer)
+ON_TIMER(IDT_RUNNOTICE, OnRunNoticeTimer)
 ON_WM_INITMENUPOPUP()
 ON_SYSCOMMAND(IDM_STARTATSIGNIN, OnStartAtSignIn)
 ON_SYSCOMMAND(IDM_SIGNINOPTIONS, OnSignInOptions)
 ON_SYSCOMMAND(IDM_SHOWLAUNCHLOG, OnShowLaunchLog)
 END_MESSAGE_MAP()
 
-CLauncherDlg::CLauncherDlg()
-    : CLauncherDlg(ParseCommandLine(AfxGetApp() != nullptr ? AfxGetApp()->m_lpCmdLine : nullptr)) {}
+CLauncherDlg::CLauncherDlg() : CLauncherDlg(DialogStart()) {}
 
-CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
+CLauncherDlg::CLauncherDlg(const DialogStart& start) {
     Create(IDD_MAIN);
     m_bModified = 0;
     m_strFileName = LoadResourceString(IDS_NEWNAME);
@@ -46,35 +44,29 @@ CLauncherDlg::CLauncherDlg(const CommandLineRequest& request) {
     LoadAccelTable(IDR_LISTKEYS, IDC_PROGRAMS);
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
-    StartWith(request);
+    StartWith(start);
 }
 
-void CLauncherDlg::StartWith(const CommandLineRequest& request) {
-    if (request.bWrong) {
-        // Nothing of the line holds; a script learns of it from the exit code.
-        ErrorBoxText(MB_ICONEXCLAMATION, WrongCommandLineText(request));
-        EndAtStart();
+void CLauncherDlg::StartWith(const DialogStart& start) {
+    m_run.SetOptions(start.options);
+    if (!start.bLoad) {
         return;
     }
-    m_runOptions = request.options;
-    if (!request.bLoad) {
-        return;
-    }
-    if (request.bRun) {
+    if (start.bRun) {
         // A start that is to run its list shows its window once the list
         // has loaded: one that does not load leaves none behind its box.
         ShowWindow(SW_HIDE);
     }
-    if (!LoadList(request.strListPath)) {
+    if (!LoadList(start.strListPath)) {
         // A start that was to run the list has nothing more to do; one that
         // only opened it leaves the empty list to the user.
-        if (request.bRun) {
+        if (start.bRun) {
             EndAtStart();
         }
         return;
     }
-    if (request.bRun) {
-        m_bUnattendedRunDue = TRUE;
+    if (start.bRun) {
+        m_run.SetUnattendedRunDue();
         // Run as Enter would, once the dialog is shown and painted, so that a
         // run from the command line and a press of Run are one and the same.
         PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -82,7 +74,6 @@ void CLauncherDlg::StartWith(const CommandLineRequest& request) {
 }
 
 void CLauncherDlg::EndAtStart() {
-    m_nExitCode = kExitWrongStart;
     m_bEndsAtStart = TRUE;
     ShowWindow(SW_HIDE);
     PostQuit();

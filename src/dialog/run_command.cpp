@@ -1,11 +1,10 @@
 // Run: starts every entry of the launch list in order, minimized and without
-// the focus, on a thread of its own, and records each start in the launch
-// log. While it runs the Run button is Stop and the caption shows how far
-// the Run has come.
+// the focus, on a thread of its own (active_run.h), and records each start in
+// the launch log. While it runs the Run button is Stop; the window hands the
+// Run's messages to the Run under way.
 #include "app/settings.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
-#include "framework/cexception.h"
 #include "framework/cfile.h"
 #include "framework/cwinapp.h"
 #include "launcher/launch_log.h"
@@ -19,35 +18,18 @@
 // for starts all the same, without a log, as nobody is there to read a box.
 void CLauncherDlg::OnRun() {
     if (IsRunning()) {
-        StopRun();
+        m_run.Stop();
         return;
     }
     const std::vector<CString> places = LaunchLogPlaces();
     CString strLogPath;
     std::unique_ptr<CLaunchLog> pLog = CreateLaunchLog(places, strLogPath);
-    if (pLog == nullptr && !m_bUnattendedRunDue) {
+    if (pLog == nullptr && !m_run.IsUnattendedRunDue()) {
         ErrorBox(MB_ICONHAND, IDS_NOTOPENED, places.front());
         return;
     }
-    m_strLogPath = strLogPath;
-
-    HideBalloon();
     // The Run works from a copy of the entries as they stand.
-    std::vector<CString> entries = LaunchList().Texts();
-    if (m_pRun == nullptr) {
-        m_pRun = std::make_unique<CRunWorker>();
-    }
-    const UINT nRunId = ++m_nRunId;
-    m_nRunCount = static_cast<int>(entries.size());
-    m_nRunStarting = 0;
-    m_bProgressPosted = false;
-    if (!m_pRun->Start(
-            std::move(entries), std::move(pLog),
-            [this, nRunId](const RunEvent& event) { PostRunEvent(nRunId, event); }, m_runOptions)) {
-        // No thread to run on: as short of memory, the command ends here.
-        throw CMemoryException();
-    }
-    ShowRunning(TRUE);
+    m_run.Start(LaunchList().Texts(), std::move(pLog), strLogPath);
 }
 
 std::vector<CString> CLauncherDlg::LaunchLogPlaces() {
@@ -61,8 +43,9 @@ std::vector<CString> CLauncherDlg::LaunchLogPlaces() {
 }
 
 CString CLauncherDlg::LaunchLogToShow() const {
-    if (!m_strLogPath.IsEmpty() && CFile::IsExistingFile(m_strLogPath)) {
-        return m_strLogPath;
+    const CString& strLastLog = m_run.LogPath();
+    if (!strLastLog.IsEmpty() && CFile::IsExistingFile(strLastLog)) {
+        return strLastLog;
     }
     for (const CString& strPlace : LaunchLogPlaces()) {
         if (CFile::IsExistingFile(strPlace)) {
@@ -70,10 +53,6 @@ CString CLauncherDlg::LaunchLogToShow() const {
         }
     }
     return CString();
-}
-
-BOOL CLauncherDlg::IsRunning() const {
-    return m_pRun != nullptr && m_pRun->IsRunning();
 }
 
 BOOL CLauncherDlg::PressStopForRunKey(const MSG* pMsg) {
@@ -88,81 +67,41 @@ BOOL CLauncherDlg::PressStopForRunKey(const MSG* pMsg) {
     return TRUE;
 }
 
-void CLauncherDlg::StopRun() {
-    if (!IsRunning()) {
-        return;
+BOOL CLauncherDlg::PreTranslateMessage(MSG* pMsg) {
+    m_run.OnInput(pMsg);
+    if (PressStopForRunKey(pMsg)) {
+        return TRUE;
     }
-    m_pRun->Stop();
-    FinishRun(FALSE);
-}
-
-// A start under way is shown by at most one waiting message, however fast
-// the starts come; the end of the Run always gets its own.
-void CLauncherDlg::PostRunEvent(UINT nRunId, const RunEvent& event) {
-    switch (event.kind) {
-    case RunEvent::Kind::Starting:
-        m_nRunStarting = event.nIndex + 1;
-        if (!m_bProgressPosted.exchange(true)) {
-            ::PostMessageA(m_hWnd, WM_RUNPROGRESS, nRunId, 0);
-        }
-        break;
-    case RunEvent::Kind::Ended:
-        ::PostMessageA(m_hWnd, WM_RUNENDED, nRunId, 0);
-        break;
-    case RunEvent::Kind::Started:
-    case RunEvent::Kind::Skipped:
-        break;
-    }
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 LRESULT CLauncherDlg::OnRunProgress(WPARAM wParam, LPARAM) {
-    m_bProgressPosted = false;
-    if (wParam == m_nRunId && IsRunning()) {
-        ShowRunning(TRUE, m_nRunStarting);
-    }
+    m_run.OnProgress(static_cast<UINT>(wParam));
     return 0;
 }
 
-// The end of the Run: shown, and the quit after run applied when the Run
-// went to its end. A message of a Run already finished is let go.
 LRESULT CLauncherDlg::OnRunEnded(WPARAM wParam, LPARAM) {
-    if (wParam == m_nRunId && IsRunning()) {
-        FinishRun(TRUE);
-    }
+    m_run.OnEnded(static_cast<UINT>(wParam));
     return 0;
 }
 
-// Windows ends: a Run under way ends after the start it is making, so the
-// log holds whole blocks; nothing is asked.
+// Nothing is asked as Windows ends.
 LRESULT CLauncherDlg::OnEndSession(WPARAM wParam, LPARAM) {
-    if (wParam != FALSE && IsRunning()) {
-        m_pRun->Stop();
-        m_pRun->Wait();
+    if (wParam != FALSE) {
+        m_run.EndWithWindows();
     }
     return 0;
 }
 
-void CLauncherDlg::FinishRun(BOOL bAfterRun) {
-    m_pRun->Wait();
-    ShowRunning(FALSE);
-    RunSummary summary = m_pRun->Summary();
-    if (!bAfterRun) {
-        // Stopped from the dialog: whatever the worker made of its last start.
-        summary.outcome = RunOutcome::Stopped;
-    }
-    if (summary.nFailed > 0) {
-        ShowFailedStarts(summary);
-    }
-    AfterRun(summary);
+LRESULT CLauncherDlg::OnRunNotice(WPARAM wParam, LPARAM lParam) {
+    m_run.OnNoticeEvent(wParam, lParam);
+    return 0;
 }
 
-void CLauncherDlg::ShowRunning(BOOL bRunning, int nStarting) {
-    GetDlgItem(IDOK).SetWindowText(LoadResourceString(bRunning ? IDS_STOP : IDS_RUN));
-    if (bRunning && nStarting > 0) {
-        SetWindowText(FormatText(LoadResourceString(IDS_RUNPROGRESS), nStarting, m_nRunCount));
-        m_taskbar.Show(m_hWnd, nStarting, m_nRunCount);
-    } else if (!bRunning) {
-        SetWindowText(LoadResourceString(IDS_TITLE));
-        m_taskbar.Clear(m_hWnd);
-    }
+void CLauncherDlg::OnBalloonTimer() {
+    m_run.HideBalloon();
+}
+
+void CLauncherDlg::OnRunNoticeTimer() {
+    m_run.EndNotice();
 }

@@ -1,5 +1,6 @@
-// What follows a Run: the exit code of an unattended start, a notice in the
+// What follows a Run: how an unattended one went, a notice in the
 // notification area when entries of it did not start, and the quit.
+#include "dialog/active_run.h"
 #include "dialog/launcher_dlg.h"
 #include "framework/cfile.h"
 #include "resource.h"
@@ -11,84 +12,71 @@ const UINT kNoticeMs = 15000;
 
 } // namespace
 
-// Only a Run that went to its end quits; one that failed writing its log
-// ended early and counts as one whose entries did not all start, and so does
-// one that could make no log at all.
-void CLauncherDlg::AfterRun(const RunSummary& summary) {
-    BOOL bUnattendedRun = m_bUnattendedRunDue;
+// The rules are after_run.h's; the quit waits for the notice when there is
+// one, as nobody is there to see it otherwise.
+void CActiveRun::AfterRun(const RunSummary& summary) {
+    const BOOL bUnattended = m_bUnattendedRunDue;
     m_bUnattendedRunDue = FALSE;
-    const BOOL bStopped = summary.outcome == RunOutcome::Stopped;
-    if (bUnattendedRun) {
-        if (bStopped) {
-            m_nExitCode = kExitStopped;
-        } else if (summary.outcome == RunOutcome::Failed || summary.nFailed > 0 ||
-                   m_strLogPath.IsEmpty()) {
-            // Entries did not start, or the Run could write no log.
-            m_nExitCode = kExitSomeFailed;
-        } else {
-            m_nExitCode = kExitAllStarted;
-        }
+    if (bUnattended) {
+        m_unattendedResult = ResultOfRun(summary, !m_strLogPath.IsEmpty());
     }
-    BOOL bQuit = summary.outcome == RunOutcome::Completed &&
-                 (m_runOptions.bQuit || GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK) != 0);
-    if (bUnattendedRun && !bStopped && summary.nFailed > 0 && !m_runOptions.bQuiet &&
-        ShowRunNotice(summary)) {
-        // Nothing waits for the user: the program quits once the notice
-        // has been seen, or has stood its time.
+    const BOOL bChecked = m_dlg.GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK) != 0;
+    const BOOL bQuit = QuitsAfterRun(summary, m_options.afterRun, bChecked);
+    if (ShowsRunNotice(summary, m_options.afterRun, bUnattended) && ShowNotice(summary)) {
         m_bQuitAfterNotice = bQuit;
         return;
     }
     if (bQuit) {
-        OnQuit();
+        m_dlg.OnQuit();
     }
 }
 
-BOOL CLauncherDlg::ShowRunNotice(const RunSummary& summary) {
+BOOL CActiveRun::ShowNotice(const RunSummary& summary) {
     CString strText =
         FormatText(LoadResourceString(IDS_RUNNOTICE), static_cast<unsigned>(summary.nFailed),
                    static_cast<unsigned>(summary.nCount),
-                   CFile::FilePart(m_strFileName).GetString()) +
+                   CFile::FilePart(m_dlg.m_strFileName).GetString()) +
         "\n" + FirstFailedText(summary);
     HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
     HICON hIcon = static_cast<HICON>(::LoadImageA(hInstance, "ApplIcon", IMAGE_ICON,
                                                   ::GetSystemMetrics(SM_CXSMICON),
                                                   ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    if (!m_notice.ShowNotice(m_hWnd, IDI_RUNNOTICE, WM_RUNNOTICE, hIcon,
+    if (!m_notice.ShowNotice(m_dlg.m_hWnd, IDI_RUNNOTICE, WM_RUNNOTICE, hIcon,
                              ::LoadIconA(hInstance, "ApplIcon"), LoadResourceString(IDS_TITLE),
                              strText)) {
         return FALSE;
     }
-    ::SetTimer(m_hWnd, IDT_RUNNOTICE, kNoticeMs, nullptr);
+    ::SetTimer(m_dlg.m_hWnd, IDT_RUNNOTICE, kNoticeMs, nullptr);
     return TRUE;
 }
 
-LRESULT CLauncherDlg::OnRunNotice(WPARAM wParam, LPARAM lParam) {
+void CActiveRun::OnNoticeEvent(WPARAM wParam, LPARAM lParam) {
     if (wParam != IDI_RUNNOTICE || !m_notice.IsShown()) {
-        return 0;
+        return;
     }
     switch (LOWORD(lParam)) {
     case NIN_BALLOONUSERCLICK:
     case WM_LBUTTONUP:
         // The log this Run wrote, when it could write one.
         if (!m_strLogPath.IsEmpty()) {
-            OpenLaunchLog(m_strLogPath);
+            m_dlg.OpenLaunchLog(m_strLogPath);
         }
-        EndRunNotice();
+        EndNotice();
         break;
     case NIN_BALLOONTIMEOUT:
-        EndRunNotice();
+        EndNotice();
         break;
     default:
         break;
     }
-    return 0;
 }
 
-void CLauncherDlg::EndRunNotice() {
-    ::KillTimer(m_hWnd, IDT_RUNNOTICE);
+// Takes the notice down, then quits when the Run was to quit.
+void CActiveRun::EndNotice() {
+    ::KillTimer(m_dlg.m_hWnd, IDT_RUNNOTICE);
     m_notice.Remove();
     if (m_bQuitAfterNotice) {
         m_bQuitAfterNotice = FALSE;
-        OnQuit();
+        m_dlg.OnQuit();
     }
 }

@@ -1,6 +1,7 @@
 // What the end of a Run shows when entries did not start: the first of them
 // selected in the list and a balloon pointing at the list. Nothing waits for
 // an answer; the balloon goes at the next click or key, or after a while.
+#include "dialog/active_run.h"
 #include "dialog/launcher_dlg.h"
 #include "launcher/start_error.h"
 #include "resource.h"
@@ -60,58 +61,46 @@ POINT BalloonPoint(const CListBox& list, int nIndex) {
 
 } // namespace
 
-CString CLauncherDlg::FirstFailedText(const RunSummary& summary) {
+CString CActiveRun::FirstFailedText(const RunSummary& summary) {
     return ShownEntry(summary.strFirstFailed) + "\n" + StartErrorText(summary.nFirstFailedValue);
 }
 
-void CLauncherDlg::ShowFailedStarts(const RunSummary& summary) {
-    CListBox list = ProgramList();
-    int nPlace = PlaceOfEntry(LaunchList(), summary.nFirstFailed, summary.strFirstFailed);
+void CActiveRun::ShowFailedStarts(const RunSummary& summary) {
+    CListBox list = m_dlg.ProgramList();
+    int nPlace = PlaceOfEntry(m_dlg.LaunchList(), summary.nFirstFailed, summary.strFirstFailed);
     if (nPlace >= 0) {
         list.SetCurSel(nPlace);
     }
     CString strText =
         FormatText(LoadResourceString(IDS_NOTSTARTED), summary.nFailed, summary.nCount) + "\n" +
         FirstFailedText(summary);
-    if (m_balloon.Show(*this, strText, BalloonPoint(list, nPlace))) {
-        ::SetTimer(m_hWnd, IDT_BALLOON, kBalloonMilliseconds, nullptr);
+    if (m_balloon.Show(m_dlg, strText, BalloonPoint(list, nPlace))) {
+        ::SetTimer(m_dlg.m_hWnd, IDT_BALLOON, kBalloonMilliseconds, nullptr);
     }
 }
 
-void CLauncherDlg::HideBalloon() {
+void CActiveRun::HideBalloon() {
     if (m_balloon.IsShown()) {
-        ::KillTimer(m_hWnd, IDT_BALLOON);
+        ::KillTimer(m_dlg.m_hWnd, IDT_BALLOON);
         m_balloon.Hide();
     }
 }
 
-LRESULT CLauncherDlg::OnTimer(WPARAM wParam, LPARAM) {
-    if (wParam == IDT_BALLOON) {
+void CActiveRun::OnInput(const MSG* pMsg) {
+    if (!m_balloon.IsShown()) {
+        return;
+    }
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
         HideBalloon();
-    } else if (wParam == IDT_RUNNOTICE) {
-        EndRunNotice();
+        break;
+    default:
+        break;
     }
-    return 0;
-}
-
-BOOL CLauncherDlg::PreTranslateMessage(MSG* pMsg) {
-    if (m_balloon.IsShown()) {
-        switch (pMsg->message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-            HideBalloon();
-            break;
-        default:
-            break;
-        }
-    }
-    if (PressStopForRunKey(pMsg)) {
-        return TRUE;
-    }
-    return CDialog::PreTranslateMessage(pMsg);
 }

@@ -1,6 +1,5 @@
 #include "dialog/sign_in_options_dlg.h"
 
-#include "dialog/command_line.h"
 #include "resource.h"
 
 #include <vector>

@@ -19,7 +19,7 @@ public:
     void OnStartAtSignIn();
 
     // As given before DoModal; as chosen after IDOK. Options the box does not
-    // show (how long to wait for a program at most, no notice) stay as given.
+    // show (how long to wait for a program at most) stay as given.
     BOOL m_bStartAtSignIn;
     RunOptions m_options;
 

@@ -61,9 +61,9 @@ void CLauncherDlg::OnSignInOptions() {
     if (!HasListFile()) {
         return;
     }
-    RunOptions options;
+    StartOptions options;
     BOOL bStarts = ReadStartupOptions(AppPath(), m_strFileName, options);
-    CSignInOptionsDlg dlg(bStarts, options, this);
+    CSignInOptionsDlg dlg(bStarts, options.run, this);
     if (dlg.DoModal() != IDOK) {
         return;
     }
@@ -76,8 +76,8 @@ void CLauncherDlg::OnSignInOptions() {
     if (!bStarts && (!QuerySaveChanges() || !HasListFile())) {
         return;
     }
-    ReportStartupOutcome(WriteStartupShortcut(AppPath(), m_strFileName, dlg.m_options),
-                         m_strFileName);
+    options.run = dlg.m_options;
+    ReportStartupOutcome(WriteStartupShortcut(AppPath(), m_strFileName, options), m_strFileName);
 }
 
 // Removes the list's shortcut when there is one, else makes it. A changed

@@ -11,6 +11,9 @@ bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
     if (message == WM_SYSCOMMAND) {
         return (wParam & 0xFFF0) == entry.nID;
     }
+    if (message == WM_TIMER) {
+        return wParam == entry.nID;
+    }
     if (message != WM_COMMAND) {
         return true;
     }

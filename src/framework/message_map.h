@@ -14,7 +14,8 @@ typedef LRESULT (*MessageHandlerThunk)(CWnd* pWnd, WPARAM wParam, LPARAM lParam)
 struct MessageMapEntry {
     UINT nMessage; // 0 ends the table
     UINT nCode;    // WM_COMMAND only: the notification code
-    UINT nID;      // WM_COMMAND: the control id; WM_SYSCOMMAND: the command
+    UINT nID;      // WM_COMMAND: the control id; WM_SYSCOMMAND: the command;
+                   // WM_TIMER: the timer
     MessageHandlerThunk pfnThunk;
 };
 
@@ -131,6 +132,11 @@ public:
 // commands (Move, Close, ...) keep their default handling.
 #define ON_SYSCOMMAND(id, memberFxn)                                                               \
     {WM_SYSCOMMAND, 0, static_cast<UINT>(id),                                                      \
+     &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},
+
+// One timer of the window (WM_TIMER with this id) to void memberFxn().
+#define ON_TIMER(id, memberFxn)                                                                    \
+    {WM_TIMER, 0, static_cast<UINT>(id),                                                           \
      &message_map_detail::CallVoidHandler<&ThisClass::memberFxn>},
 
 // WM_INITMENUPOPUP to void OnInitMenuPopup(HMENU, UINT nIndex, BOOL bSysMenu).

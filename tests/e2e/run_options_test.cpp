@@ -164,13 +164,17 @@ TEST_F(CommandLineOptions, AWrongCommandLineSaysWhatIsWrongListsTheOptionsAndEnd
     }
 }
 
+// One start for each road by which the exit code comes (what it is for each
+// kind of Run is the rules' table, tests/unit/after_run_test.cpp): a Run
+// that quits at its end, one stopped and quit later, one without a log, a
+// list that does not load, a start without /run.
 TEST_F(CommandLineOptions, TheExitCodeTellsAParentHowTheRunWent) {
     StoreQuitAfterRun("0");
     const std::string good = WriteList({RecorderEntry("a"), RecorderEntry("b")});
     const std::string bad = WriteList(
         {RecorderEntry("c"), m_dir.File("missing.exe"), RecorderEntry("d")}, m_dir.File("bad.qzr"));
-    EXPECT_EQ(ExitCodeOf("/run /quit \"" + good + "\""), 0u);
-    EXPECT_EQ(ExitCodeOf("-QUIET -Quit -run \"" + bad + "\""), 1u);
+    // /quiet: no notice holds the program up for its 15 s.
+    EXPECT_EQ(ExitCodeOf("-QUIET -Quit -run \"" + bad + "\"", 10000), 1u);
     EXPECT_EQ(ReadExistingFile(LogPath()), Block(RecorderEntry("c"), 33) +
                                                Block(m_dir.File("missing.exe"), 2) +
                                                Block(RecorderEntry("d"), 33));
@@ -215,14 +219,12 @@ TEST_F(CommandLineOptions, TheExitCodeTellsAParentHowTheRunWent) {
     QuitCleanly(0);
 }
 
+// /quit with the check box set quits as well: the rules' table.
 TEST_F(CommandLineOptions, QuitQuitsWhateverTheCheckBoxSaysAndKeepsTheSetting) {
     const std::string list = WriteList({RecorderEntry("q")});
-    for (const char* pszState : {"0", "1"}) {
-        SCOPED_TRACE(pszState);
-        StoreQuitAfterRun(pszState);
-        EXPECT_EQ(ExitCodeOf("/run /quit \"" + list + "\""), 0u);
-        EXPECT_EQ(StoredSetting(), pszState);
-    }
+    StoreQuitAfterRun("0");
+    EXPECT_EQ(ExitCodeOf("/run /quit \"" + list + "\""), 0u);
+    EXPECT_EQ(StoredSetting(), "0");
     // The option holds for a Run of the button too.
     StoreQuitAfterRun("0");
     DeletePath(m_recorderLog);
@@ -367,6 +369,9 @@ TEST_F(CommandLineOptions, WaitReadyWaitsForAProgramSlowToComeUpButNotForAConsol
     EXPECT_EQ(starts[1].program, console);
 }
 
+// The notice's two ends, a click on it and its time; when it shows and
+// whether the program quits after it are the rules' table
+// (tests/unit/after_run_test.cpp).
 TEST_F(CommandLineOptions, AnUnattendedRunWithFailedStartsLeavesANoticeThatOpensTheLog) {
     StoreQuitAfterRun("0");
     const std::vector<std::string> entries = {RecorderEntry("n1"), m_dir.File("missing.exe"),
@@ -402,22 +407,6 @@ TEST_F(CommandLineOptions, AnUnattendedRunWithFailedStartsLeavesANoticeThatOpens
     ASSERT_TRUE(m_program.WaitForExit(exitCode, 30000));
     EXPECT_EQ(exitCode, 1u);
     EXPECT_EQ(WaitForStarts(2).size(), 2u) << "the log was opened";
-
-    // Without /quit (the check box clear) the program stays after the notice.
-    ASSERT_TRUE(m_program.Start(m_app, "/run \"" + list + "\""));
-    balloon = WaitForBalloon(kNotice, 30000);
-    ASSERT_NE(balloon, nullptr) << "no notice";
-    ClickOnNoticeIcon();
-    Sleep(1000);
-    EXPECT_TRUE(m_program.Running());
-    ASSERT_NE(m_program.WaitForWindow(), nullptr);
-    QuitCleanly(1);
-
-    // /quiet: no notice, the program quits at once.
-    ASSERT_TRUE(m_program.Start(m_app, "/run /quit /quiet \"" + list + "\""));
-    ASSERT_TRUE(m_program.WaitForExit(exitCode, 10000));
-    EXPECT_EQ(exitCode, 1u);
-    EXPECT_EQ(WaitForBalloon(kNotice, 500), nullptr);
 }
 
 } // namespace

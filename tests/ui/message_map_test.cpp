@@ -28,6 +28,8 @@ public:
     void OnDropFiles(HDROP hDrop) {
         m_calls.push_back("drop " + std::to_string(reinterpret_cast<UINT_PTR>(hDrop)));
     }
+    void OnTimerSeven() { m_calls.push_back("timer 7"); }
+    void OnTimerEight() { m_calls.push_back("timer 8"); }
 
     std::vector<std::string> m_calls;
 
@@ -40,6 +42,8 @@ ON_BN_CLICKED(101, OnFileError)
 ON_BN_CLICKED(102, OnNoMemory)
 ON_MESSAGE_VOID(WM_CLOSE, OnClose)
 ON_WM_DROPFILES()
+ON_TIMER(7, OnTimerSeven)
+ON_TIMER(8, OnTimerEight)
 END_MESSAGE_MAP()
 
 // A derived dialog: its own entry comes first, the rest is the base's.
@@ -65,7 +69,12 @@ TEST(MessageMap, SendsEachMessageToItsHandlerAndNothingElse) {
     Command(dlg.m_hWnd, 555);                    // another control: no entry
     ::SendMessageA(dlg.m_hWnd, WM_CLOSE, 0, 0);
     ::SendMessageA(dlg.m_hWnd, WM_DROPFILES, 1234, 0);
-    EXPECT_EQ(dlg.m_calls, (std::vector<std::string>{"first", "close", "drop 1234"}));
+    // Each timer to its own handler; one without an entry to none.
+    ::SendMessageA(dlg.m_hWnd, WM_TIMER, 8, 0);
+    ::SendMessageA(dlg.m_hWnd, WM_TIMER, 9, 0);
+    ::SendMessageA(dlg.m_hWnd, WM_TIMER, 7, 0);
+    EXPECT_EQ(dlg.m_calls,
+              (std::vector<std::string>{"first", "close", "drop 1234", "timer 8", "timer 7"}));
     // The handled close ends there: the dialog manager does not close the window.
     EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
     ::DestroyWindow(dlg.m_hWnd);

@@ -2,7 +2,7 @@
 // the options of every Run, a Startup-folder shortcut, or what is wrong.
 #include <gtest/gtest.h>
 
-#include "dialog/command_line.h"
+#include "app/command_line.h"
 #include "support/test_paths.h"
 
 #include <string>
@@ -109,12 +109,12 @@ TEST(CommandLine, TakesTheRunOptionsInAnyOrderAndLetterCase) {
         CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
         ASSERT_FALSE(request.bWrong) << request.strWrong.str();
         EXPECT_EQ(request.bRun != FALSE, row.bRun);
-        EXPECT_EQ(request.options.bSkipRunning != FALSE, row.bSkip);
-        EXPECT_EQ(request.options.dwPauseMs, row.dwPauseMs);
-        EXPECT_EQ(request.options.bWaitReady != FALSE, row.bWaitReady);
-        EXPECT_EQ(request.options.dwWaitReadyMs, row.dwWaitMs);
-        EXPECT_EQ(request.options.bQuit != FALSE, row.bQuit);
-        EXPECT_EQ(request.options.bQuiet != FALSE, row.bQuiet);
+        EXPECT_EQ(request.options.run.bSkipRunning != FALSE, row.bSkip);
+        EXPECT_EQ(request.options.run.dwPauseMs, row.dwPauseMs);
+        EXPECT_EQ(request.options.run.bWaitReady != FALSE, row.bWaitReady);
+        EXPECT_EQ(request.options.run.dwWaitReadyMs, row.dwWaitMs);
+        EXPECT_EQ(request.options.afterRun.bQuit != FALSE, row.bQuit);
+        EXPECT_EQ(request.options.afterRun.bQuiet != FALSE, row.bQuiet);
         EXPECT_EQ(request.startup, StartupSwitch::None);
         EXPECT_EQ(request.bLoad != FALSE, row.pszPath != nullptr);
         EXPECT_EQ(request.strListPath.str(), row.pszPath != nullptr ? row.pszPath : "");
@@ -199,7 +199,7 @@ TEST(CommandLine, AWrongLineLoadsNothingAndItsBoxSaysWhyAndListsTheOptions) {
         EXPECT_FALSE(request.bLoad);
         EXPECT_FALSE(request.bRun);
         EXPECT_EQ(request.startup, StartupSwitch::None);
-        EXPECT_EQ(request.options.bQuit != FALSE, row.bQuit);
+        EXPECT_EQ(request.options.afterRun.bQuit != FALSE, row.bQuit);
 
         const std::string box = WrongCommandLineText(request).str();
         EXPECT_EQ(box.rfind("The command line was not understood: " + std::string(row.pszWrong) +
@@ -295,12 +295,12 @@ TEST(CommandLine, DelayTakesSecondsAsPauseDoes) {
         SCOPED_TRACE(row.pszCmdLine);
         CommandLineRequest request = ParseCommandLine(row.pszCmdLine);
         ASSERT_FALSE(request.bWrong) << request.strWrong.str();
-        EXPECT_EQ(request.options.dwDelayMs, row.dwDelayMs);
-        EXPECT_EQ(request.options.dwPauseMs, row.dwPauseMs);
+        EXPECT_EQ(request.options.run.dwDelayMs, row.dwDelayMs);
+        EXPECT_EQ(request.options.run.dwPauseMs, row.dwPauseMs);
         EXPECT_EQ(request.bRun != FALSE, row.bRun);
         EXPECT_TRUE(request.bLoad);
     }
-    EXPECT_EQ(ParseCommandLine("/run a.qzr").options.dwDelayMs, 0u);
+    EXPECT_EQ(ParseCommandLine("/run a.qzr").options.run.dwDelayMs, 0u);
 
     struct WrongRow {
         const char* pszCmdLine;

@@ -98,13 +98,13 @@ TEST(StartupShortcut, ArgumentsCarryTheOptionsAndGiveThemBack) {
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.pszArguments);
-        RunOptions options;
-        options.dwDelayMs = row.dwDelayMs;
-        options.dwPauseMs = row.dwPauseMs;
-        options.bWaitReady = row.bWaitReady;
-        options.dwWaitReadyMs = row.dwWaitReadyMs;
-        options.bSkipRunning = row.bSkipRunning;
-        options.bQuiet = row.bQuiet;
+        StartOptions options;
+        options.run.dwDelayMs = row.dwDelayMs;
+        options.run.dwPauseMs = row.dwPauseMs;
+        options.run.bWaitReady = row.bWaitReady;
+        options.run.dwWaitReadyMs = row.dwWaitReadyMs;
+        options.run.bSkipRunning = row.bSkipRunning;
+        options.afterRun.bQuiet = row.bQuiet;
         const platform::ShellLinkFields fields = StartupShortcutFields(kApp, kList, options);
         EXPECT_EQ(fields.arguments, row.pszArguments);
         EXPECT_EQ(fields.target, kApp);
@@ -112,16 +112,16 @@ TEST(StartupShortcut, ArgumentsCarryTheOptionsAndGiveThemBack) {
         EXPECT_EQ(fields.showCommand, SW_SHOWMINNOACTIVE);
         ASSERT_TRUE(StartsListAtSignIn(fields, kApp, kList));
 
-        const RunOptions back = StartupOptionsOf(fields, kList);
-        EXPECT_EQ(back.dwDelayMs, row.dwDelayMs);
-        EXPECT_EQ(back.dwPauseMs, row.dwPauseMs);
-        EXPECT_EQ(back.bWaitReady, row.bWaitReady);
-        EXPECT_EQ(back.dwWaitReadyMs, row.dwWaitReadyMs);
-        EXPECT_EQ(back.bSkipRunning, row.bSkipRunning);
-        EXPECT_EQ(back.bQuiet, row.bQuiet);
-        EXPECT_EQ(back.bQuit, TRUE);
+        const StartOptions back = StartupOptionsOf(fields, kList);
+        EXPECT_EQ(back.run.dwDelayMs, row.dwDelayMs);
+        EXPECT_EQ(back.run.dwPauseMs, row.dwPauseMs);
+        EXPECT_EQ(back.run.bWaitReady, row.bWaitReady);
+        EXPECT_EQ(back.run.dwWaitReadyMs, row.dwWaitReadyMs);
+        EXPECT_EQ(back.run.bSkipRunning, row.bSkipRunning);
+        EXPECT_EQ(back.afterRun.bQuiet, row.bQuiet);
+        EXPECT_EQ(back.afterRun.bQuit, TRUE);
     }
-    const RunOptions defaults = DefaultStartupOptions();
+    const StartOptions defaults = DefaultStartupOptions();
     EXPECT_EQ(StartupArguments(kList, defaults).str(),
               "/run /skiprunning /quit \"C:\\Lists\\Morning Work.qzr\"");
     EXPECT_EQ(StartupArguments(kList).str(), StartupArguments(kList, defaults).str());
@@ -150,7 +150,7 @@ TEST(StartupShortcut, HandWrittenOptionsAreReadAsTheProgramReadsThem) {
         SCOPED_TRACE(row.pszArguments);
         const platform::ShellLinkFields fields = Shortcut(kApp, row.pszArguments);
         ASSERT_TRUE(StartsListAtSignIn(fields, kApp, kList));
-        const RunOptions options = StartupOptionsOf(fields, kList);
+        const RunOptions options = StartupOptionsOf(fields, kList).run;
         EXPECT_EQ(options.dwDelayMs, row.dwDelayMs);
         EXPECT_EQ(options.dwPauseMs, row.dwPauseMs);
         EXPECT_EQ(options.bWaitReady, row.bWaitReady);

@@ -3,10 +3,14 @@
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
 
-// Stops a Run under way as Stop does, then stores the setting first, so a
-// cancelled quit keeps it stored all the same.
+// A Run under way is stopped first, and the quit follows once its end has
+// been shown. The setting is stored before the save prompt, so a cancelled
+// quit keeps it stored all the same.
 void CLauncherDlg::OnQuit() {
-    StopRun();
+    if (IsRunning()) {
+        m_run.Stop(TRUE);
+        return;
+    }
     int nState = static_cast<int>(GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK));
     StoreQuitAfterRunSetting(nState);
     if (!QuerySaveChanges()) {
@@ -17,6 +21,6 @@ void CLauncherDlg::OnQuit() {
 
 void CLauncherDlg::PostQuit() {
     // The notice's icon goes with the program rather than linger.
-    m_notice.Remove();
-    ::PostQuitMessage(m_nExitCode);
+    m_run.RemoveNotice();
+    ::PostQuitMessage(0);
 }

@@ -1,4 +1,4 @@
-#include "dialog/command_line.h"
+#include "app/command_line.h"
 
 #include "framework/cfile.h"
 #include "platform/blanks.h"
@@ -108,54 +108,13 @@ Option OptionOf(const Word& word) {
 // A word made of digits with at most one decimal point: a value, right or
 // out of range, rather than a list file.
 bool LooksLikeNumber(const Word& word) {
-    if (word.bQuoted || word.strText.IsEmpty()) {
-        return false;
-    }
-    int nPoints = 0;
-    int nDigits = 0;
-    for (int i = 0; i < word.strText.GetLength(); ++i) {
-        char ch = word.strText.GetAt(i);
-        if (ch == '.') {
-            ++nPoints;
-        } else if (ch >= '0' && ch <= '9') {
-            ++nDigits;
-        } else {
-            return false;
-        }
-    }
-    return nPoints <= 1 && nDigits > 0;
+    return !word.bQuoted && IsNumberText(word.strText);
 }
 
 // Seconds from 0 to kMaxOptionSeconds, a decimal point allowed, into
-// milliseconds (rounded); false for anything else.
+// milliseconds; false for anything else.
 bool ParseSeconds(const Word& word, DWORD& dwMs) {
-    if (!LooksLikeNumber(word)) {
-        return false;
-    }
-    const CString& strText = word.strText;
-    unsigned long long ullMs = 0;
-    int i = 0;
-    for (; i < strText.GetLength() && strText.GetAt(i) != '.'; ++i) {
-        ullMs = ullMs * 10 + static_cast<unsigned>(strText.GetAt(i) - '0') * 1000ull;
-        if (ullMs > kMaxOptionSeconds * 1000ull) {
-            return false;
-        }
-    }
-    // Milliseconds are kept; a fourth decimal rounds them.
-    static const unsigned kScale[] = {100, 10, 1};
-    for (int nDecimal = 0, j = i + 1; j < strText.GetLength(); ++j, ++nDecimal) {
-        unsigned nDigit = static_cast<unsigned>(strText.GetAt(j) - '0');
-        if (nDecimal < 3) {
-            ullMs += nDigit * kScale[nDecimal];
-        } else if (nDecimal == 3 && nDigit >= 5) {
-            ++ullMs;
-        }
-    }
-    if (ullMs > kMaxOptionSeconds * 1000ull) {
-        return false;
-    }
-    dwMs = static_cast<DWORD>(ullMs);
-    return true;
+    return !word.bQuoted && ParseSecondsText(word.strText, dwMs);
 }
 
 // The first word from nFrom on that cannot be part of an unquoted path: a
@@ -206,12 +165,12 @@ CommandLineRequest ParseOptions(const char* pszLine, const std::vector<Word>& wo
             request.bRun = TRUE;
             break;
         case Option::SkipRunning:
-            request.options.bSkipRunning = TRUE;
+            request.options.run.bSkipRunning = TRUE;
             break;
         case Option::Pause:
         case Option::Delay: {
-            DWORD& dwMs =
-                option == Option::Pause ? request.options.dwPauseMs : request.options.dwDelayMs;
+            DWORD& dwMs = option == Option::Pause ? request.options.run.dwPauseMs
+                                                  : request.options.run.dwDelayMs;
             if (i + 1 >= words.size() || OptionOf(words[i + 1]) != Option::None) {
                 return Wrong(request, Says(IDS_CMDLINE_NOVALUE, word.strText));
             }
@@ -221,18 +180,18 @@ CommandLineRequest ParseOptions(const char* pszLine, const std::vector<Word>& wo
             break;
         }
         case Option::WaitReady:
-            request.options.bWaitReady = TRUE;
-            request.options.dwWaitReadyMs = 30000;
+            request.options.run.bWaitReady = TRUE;
+            request.options.run.dwWaitReadyMs = 30000;
             if (i + 1 < words.size() && LooksLikeNumber(words[i + 1]) &&
-                !ParseSeconds(words[++i], request.options.dwWaitReadyMs)) {
+                !ParseSeconds(words[++i], request.options.run.dwWaitReadyMs)) {
                 return Wrong(request, Says(IDS_CMDLINE_BADVALUE, word.strText, words[i].strText));
             }
             break;
         case Option::Quit:
-            request.options.bQuit = TRUE;
+            request.options.afterRun.bQuit = TRUE;
             break;
         case Option::Quiet:
-            request.options.bQuiet = TRUE;
+            request.options.afterRun.bQuiet = TRUE;
             break;
         case Option::Startup:
         case Option::NoStartup: {
@@ -308,23 +267,4 @@ CommandLineRequest ParseCommandLine(const char* pszCmdLine) {
 CString WrongCommandLineText(const CommandLineRequest& request) {
     return FormatText(LoadResourceString(IDS_CMDLINE_WRONG), request.strWrong.GetString()) +
            LoadResourceString(IDS_CMDLINE_USAGE);
-}
-
-BOOL ParseSecondsText(const char* pszText, DWORD& dwMs) {
-    Word word;
-    word.strText = pszText;
-    return ParseSeconds(word, dwMs) ? TRUE : FALSE;
-}
-
-CString SecondsText(DWORD dwMs) {
-    CString strText = FormatText("%lu", static_cast<unsigned long>(dwMs / 1000));
-    if (DWORD dwPart = dwMs % 1000) {
-        CString strPart = FormatText(".%03lu", static_cast<unsigned long>(dwPart));
-        int nLength = strPart.GetLength();
-        while (strPart.GetAt(nLength - 1) == '0') {
-            --nLength;
-        }
-        strText += strPart.Left(nLength);
-    }
-    return strText;
 }

@@ -3,21 +3,16 @@
 // follows, or a Startup-folder shortcut to make or remove.
 #pragma once
 
+#include "dialog/start_options.h"
 #include "framework/cstring.h"
-#include "launcher/run_options.h"
 
 // A Startup-folder shortcut for the list: made, removed, or neither.
 enum class StartupSwitch { None, Make, Remove };
 
-// Longest delay, pause or wait the command line accepts, in seconds.
-inline constexpr DWORD kMaxOptionSeconds = 3600;
-
-struct CommandLineRequest {
-    BOOL bLoad = FALSE;  // a list file is named
-    CString strListPath; // its path, quotes taken off
-    BOOL bRun = FALSE;   // run the list once it has loaded
+// What the window is to do (the list, /run and the options), and what the
+// application does before any window.
+struct CommandLineRequest : DialogStart {
     StartupSwitch startup = StartupSwitch::None;
-    RunOptions options;
     // A command line that is not understood loads and runs nothing, and
     // makes no shortcut; strWrong says what is wrong, in words.
     BOOL bWrong = FALSE;
@@ -42,11 +37,3 @@ CommandLineRequest ParseCommandLine(const char* pszCmdLine);
 // The text of the box for a command line that is not understood: what is
 // wrong, then the options.
 CString WrongCommandLineText(const CommandLineRequest& request);
-
-// Seconds as the command line writes them ("2", "1.5", "0.25"), 0 to 3600,
-// into milliseconds; FALSE for anything else.
-BOOL ParseSecondsText(const char* pszText, DWORD& dwMs);
-
-// Milliseconds as the command line's seconds, the shortest way: 1500 is
-// "1.5", 30000 is "30".
-CString SecondsText(DWORD dwMs);
