@@ -79,7 +79,12 @@ TEST_F(CommandLineLoad, MissingFileIsReportedWithoutOwnerAndLeavesAnEmptyNewList
     m_program.PressButton(IDC_SAVEAS);
     HWND hSave = m_program.WaitForBox();
     ASSERT_NE(hSave, nullptr);
-    EXPECT_EQ(WindowText(FileNameField(hSave)), "New.qzr");
+    // The dialog fills its name field after its window is made: wait for it.
+    std::string proposed;
+    for (int i = 0; i < 100 && (proposed = WindowText(FileNameField(hSave))).empty(); ++i) {
+        Sleep(20);
+    }
+    EXPECT_EQ(proposed, "New.qzr");
     m_program.AnswerBox(hSave, IDCANCEL);
     QuitCleanly();
 }
