@@ -5,6 +5,7 @@
 #include "dialog/command_line.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
+#include "dialog/program_icon.h"
 
 BOOL CLauncherApp::InitInstance() {
     // Read before any window is made, so that a start that needs none can
@@ -25,7 +26,7 @@ BOOL CLauncherApp::InitInstance() {
         ::PostQuitMessage(RunStartupSwitch(request.startup, request.strListPath, m_pszAppName));
         return TRUE;
     }
-    CLauncherDlg* pDialog = new CLauncherDlg(request);
+    CLauncherDlg* pDialog = new CLauncherDlg(request, *this);
     m_pMainWnd = pDialog;
     if (pDialog->m_hWnd == nullptr) {
         // Without its window the program has nothing to show or run.
@@ -37,10 +38,9 @@ BOOL CLauncherApp::InitInstance() {
         return TRUE;
     }
 
-    HICON hIcon = ::LoadIconA(m_hInstance, "ApplIcon");
     // The window carries the icon since its creation (OnInitDialog); its
     // class gets it as well.
-    ::SetClassLongPtrA(pDialog->m_hWnd, GCLP_HICON, reinterpret_cast<LONG_PTR>(hIcon));
+    ::SetClassLongPtrA(pDialog->m_hWnd, GCLP_HICON, reinterpret_cast<LONG_PTR>(ProgramIcon()));
     pDialog->ShowWindow(m_nCmdShow);
     pDialog->UpdateWindow();
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialog/command_line.h"
+#include "dialog/launcher_host.h"
 #include "framework/cballoontip.h"
 #include "framework/cdialog.h"
 #include "framework/cdraglistbox.h"
@@ -30,12 +31,13 @@ inline constexpr int kExitStopped = 3;    // the Run was stopped
 
 class CLauncherDlg : public CDialog {
 public:
-    // Creates the dialog window, reads the quit-after-run setting and loads
-    // the launch-list file named on the application's command line, if any.
-    CLauncherDlg();
+    // Creates the dialog window, reads the quit-after-run setting from the
+    // host and loads the launch-list file named on the application's command
+    // line, if any.
+    explicit CLauncherDlg(CLauncherHost& host);
     // The same for a command line already read: a wrong one is reported;
     // a list is loaded and, when asked, run; the options hold for every Run.
-    explicit CLauncherDlg(const CommandLineRequest& request);
+    CLauncherDlg(const CommandLineRequest& request, CLauncherHost& host);
     ~CLauncherDlg() override;
 
     // Gives the window the program's icon before it is first shown, so that
@@ -160,6 +162,8 @@ public:
     CString m_strLogPath;
 
 private:
+    // What the window asks of the application that made it.
+    CLauncherHost& m_host;
     // Acts on the command line once the window is made.
     void StartWith(const CommandLineRequest& request);
     // Shows the notice of entries that did not start; FALSE when the system
@@ -192,8 +196,8 @@ private:
     void HideBalloon();
 
     BOOL m_bEndsAtStart = FALSE; // see EndsAtStart
-    UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
-    int m_nRunCount = 0; // the entries of the Run under way
+    UINT m_nRunId = 0;           // numbers the Runs, so a late message of one is known
+    int m_nRunCount = 0;         // the entries of the Run under way
     // The entry being started, from 1, and whether a message about it waits.
     std::atomic<int> m_nRunStarting{0};
     std::atomic<bool> m_bProgressPosted{false};

@@ -2,13 +2,13 @@
 // the focus, on a thread of its own, and records each start in the launch
 // log. While it runs the Run button is Stop and the caption shows how far
 // the Run has come.
-#include "app/settings.h"
+#include "dialog/user_folder.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
 #include "framework/cexception.h"
 #include "framework/cfile.h"
 #include "framework/cwinapp.h"
-#include "launcher/launch_log.h"
+#include "dialog/program_log.h"
 #include "resource.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // selected in the list and a balloon pointing at the list. Nothing waits for
 // an answer; the balloon goes at the next click or key, or after a while.
 #include "dialog/launcher_dlg.h"
-#include "launcher/start_error.h"
+#include "dialog/start_error.h"
 #include "resource.h"
 
 namespace {
