@@ -6,6 +6,7 @@
 #include "app/startup_switch.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
+#include "dialog/program_icon.h"
 
 BOOL CLauncherApp::InitInstance() {
     m_bWrongStart = FALSE;
@@ -29,7 +30,7 @@ BOOL CLauncherApp::InitInstance() {
         ::PostQuitMessage(0);
         return TRUE;
     }
-    CLauncherDlg* pDialog = new CLauncherDlg(request);
+    CLauncherDlg* pDialog = new CLauncherDlg(request, *this);
     m_pMainWnd = pDialog;
     if (pDialog->m_hWnd == nullptr) {
         // Without its window the program has nothing to show or run.
@@ -41,10 +42,9 @@ BOOL CLauncherApp::InitInstance() {
         return TRUE;
     }
 
-    HICON hIcon = ::LoadIconA(m_hInstance, "ApplIcon");
     // The window carries the icon since its creation (OnInitDialog); its
     // class gets it as well.
-    ::SetClassLongPtrA(pDialog->m_hWnd, GCLP_HICON, reinterpret_cast<LONG_PTR>(hIcon));
+    ::SetClassLongPtrA(pDialog->m_hWnd, GCLP_HICON, reinterpret_cast<LONG_PTR>(ProgramIcon()));
     pDialog->ShowWindow(m_nCmdShow);
     pDialog->UpdateWindow();
 

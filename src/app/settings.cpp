@@ -1,16 +1,9 @@
 #include "app/settings.h"
 
+#include "dialog/user_folder.h"
 #include "framework/cstring.h"
-#include "platform/user_folders.h"
+#include "platform/path_parts.h"
 #include "resource.h"
-
-CString UserSettingsFolder() {
-    std::string strAppData = platform::AppDataFolder();
-    if (strAppData.empty()) {
-        return CString();
-    }
-    return CString(strAppData.c_str()) + "\\" + LoadResourceString(IDS_INIFOLDER);
-}
 
 namespace {
 
@@ -52,7 +45,7 @@ void StoreQuitAfterRunSetting(int nState) {
     }
     // Once the user's own file exists it is read first, so it must hold
     // every later state too, also when the Windows directory took this one.
-    if (bStored && ::GetFileAttributesA(strUserFile) == INVALID_FILE_ATTRIBUTES) {
+    if (bStored && !platform::PathExists(strUserFile)) {
         return;
     }
     ::CreateDirectoryA(UserSettingsFolder(), nullptr);

@@ -5,14 +5,6 @@
 // folder, and that file, once it exists, is read first and kept up to date.
 #pragma once
 
-#include "framework/cstring.h"
-
-// The user's own folder of the program, "Quenzar" in the roaming application
-// data folder, without a trailing backslash; empty when the user has no
-// application data folder. The launch log goes there too when the program's
-// folder does not take it.
-CString UserSettingsFolder();
-
 // The stored number, unchanged: the user's own file's when it holds the
 // key, else the Windows directory's; 0 when neither holds it.
 int ReadQuitAfterRunSetting();

@@ -3,12 +3,16 @@
 #include "app/command_line.h"
 #include "dialog/error_box.h"
 #include "framework/cfile.h"
+#include "platform/blanks.h"
 #include "platform/code_pages.h"
 #include "platform/com_apartment.h"
+#include "platform/path_parts.h"
 #include "platform/system_message.h"
 #include "resource.h"
 
 namespace {
+
+using platform::IsBlank;
 
 const char kLinkExtension[] = ".lnk";
 // The program's own file name, whatever folder a copy of it stands in.
@@ -24,28 +28,13 @@ bool SameText(const std::string& a, const std::string& b) {
                                   static_cast<int>(wb.size()), TRUE) == CSTR_EQUAL;
 }
 
-// The folder of a full path, without its trailing backslash but for a
-// drive's root ("C:\").
-CString FolderOf(const CString& strPath) {
-    int nSlash = strPath.ReverseFind('\\');
-    if (nSlash < 0) {
-        return CString();
-    }
-    return strPath.Left(nSlash == 2 && strPath.GetAt(1) == ':' ? nSlash + 1 : nSlash);
-}
-
-// The list's file name without its extension: "work" for C:\lists\work.qzr.
-CString ListTitle(const CString& strListPath) {
-    CString strName = strListPath.Mid(strListPath.ReverseFind('\\') + 1);
-    int nDot = strName.ReverseFind('.');
-    return nDot > 0 ? strName.Left(nDot) : strName;
-}
-
 // The first free shortcut name for the list in the folder: "work - Quenzar!",
 // then "work - Quenzar! (2)", "(3)"...
 std::string FreeShortcutPath(const std::string& folder, const CString& strListPath) {
-    CString strName =
-        FormatText(LoadResourceString(IDS_STARTUPLINK), ListTitle(strListPath).GetString());
+    // Named after the list's file name without its extension: "work" for
+    // C:\lists\work.qzr.
+    CString strTitle(platform::FileTitle(strListPath.str()));
+    CString strName = FormatText(LoadResourceString(IDS_STARTUPLINK), strTitle.GetString());
     std::string path = folder + "\\" + strName.str() + kLinkExtension;
     for (int n = 2; ::GetFileAttributesW(platform::ToWide(path.data(), path.size()).c_str()) !=
                     INVALID_FILE_ATTRIBUTES;
@@ -67,14 +56,9 @@ std::string FindStartupFolder(StartupOutcome& outcome) {
     return folder;
 }
 
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t';
-}
-
 // The file-name part of a path, after its last backslash or slash.
-std::string FileNameOf(const std::string& path) {
-    size_t nSlash = path.find_last_of("\\/");
-    return nSlash == std::string::npos ? path : path.substr(nSlash + 1);
+std::string FileNameOf(std::string_view path) {
+    return std::string(platform::FilePart(path, "\\/"));
 }
 
 // Whether the shortcut starts a copy of the program.
@@ -235,7 +219,7 @@ platform::ShellLinkFields StartupShortcutFields(const char* pszAppPath, const ch
     platform::ShellLinkFields fields;
     fields.target = pszAppPath;
     fields.arguments = StartupArguments(pszListPath, options).str();
-    fields.folder = FolderOf(pszListPath).str();
+    fields.folder = std::string(platform::FolderPart(pszListPath));
     fields.description = FormatText(LoadResourceString(IDS_STARTUPDESC), pszListPath).str();
     fields.iconFile = pszAppPath;
     fields.iconIndex = 0;

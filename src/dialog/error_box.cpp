@@ -9,8 +9,7 @@ short ShowErrorBox(UINT nType, const CString& strMessage) {
     CWinApp* pApp = AfxGetApp();
     HWND hOwner =
         pApp != nullptr && pApp->m_pMainWnd != nullptr ? pApp->m_pMainWnd->m_hWnd : nullptr;
-    const char* pszCaption = pApp != nullptr ? pApp->m_pszAppName : nullptr;
-    return static_cast<short>(::MessageBoxA(hOwner, strMessage, pszCaption, nType));
+    return static_cast<short>(::MessageBoxA(hOwner, strMessage, AfxGetAppName(), nType));
 }
 
 } // namespace error_box_detail

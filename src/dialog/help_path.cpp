@@ -8,9 +8,7 @@ namespace {
 
 // The file named by the string beside the program file.
 CString BesideProgram(UINT nNameID) {
-    const CWinApp* pApp = AfxGetApp();
-    return CFile::SiblingPath(pApp != nullptr ? pApp->m_pszAppName : nullptr,
-                              LoadResourceString(nNameID));
+    return CFile::SiblingPath(AfxGetAppName(), LoadResourceString(nNameID));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "dialog/launcher_dlg.h"
 
-#include "app/settings.h"
 #include "dialog/error_box.h"
+#include "dialog/program_icon.h"
+#include "framework/cwinapp.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CLauncherDlg, CDialog)
@@ -33,9 +34,9 @@ ON_SYSCOMMAND(IDM_SIGNINOPTIONS, OnSignInOptions)
 ON_SYSCOMMAND(IDM_SHOWLAUNCHLOG, OnShowLaunchLog)
 END_MESSAGE_MAP()
 
-CLauncherDlg::CLauncherDlg() : CLauncherDlg(DialogStart()) {}
+CLauncherDlg::CLauncherDlg(CLauncherHost& host) : CLauncherDlg(DialogStart(), host) {}
 
-CLauncherDlg::CLauncherDlg(const DialogStart& start) {
+CLauncherDlg::CLauncherDlg(const DialogStart& start, CLauncherHost& host) : m_host(host) {
     Create(IDD_MAIN);
     m_bModified = 0;
     m_strFileName = LoadResourceString(IDS_NEWNAME);
@@ -43,7 +44,7 @@ CLauncherDlg::CLauncherDlg(const DialogStart& start) {
     m_launchList.Attach(GetDlgItem(IDC_PROGRAMS).m_hWnd);
     LoadAccelTable(IDR_LISTKEYS, IDC_PROGRAMS);
     GetDlgItem(IDC_QUITAFTERRUN)
-        .SendMessage(BM_SETCHECK, static_cast<WPARAM>(ReadQuitAfterRunSetting()), 0);
+        .SendMessage(BM_SETCHECK, static_cast<WPARAM>(m_host.ReadQuitAfterRunSetting()), 0);
     StartWith(start);
 }
 
@@ -82,13 +83,8 @@ void CLauncherDlg::EndAtStart() {
 CLauncherDlg::~CLauncherDlg() = default;
 
 BOOL CLauncherDlg::OnInitDialog() {
-    HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
-    // The caption's small icon from the 16-pixel image rather than the large
-    // one shrunk.
-    HANDLE hSmall = ::LoadImageA(hInstance, "ApplIcon", IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                 ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED);
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(::LoadIconA(hInstance, "ApplIcon")));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcon()));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramSmallIcon()));
     AddWindowMenuItems();
     return CDialog::OnInitDialog();
 }

@@ -6,6 +6,7 @@
 
 #include "dialog/active_run.h"
 #include "dialog/launch_list_view.h"
+#include "dialog/launcher_host.h"
 #include "dialog/start_options.h"
 #include "framework/cdialog.h"
 #include "framework/clistbox.h"
@@ -20,12 +21,12 @@ enum class SaveResult { Saved, Cancelled, Failed };
 
 class CLauncherDlg : public CDialog {
 public:
-    // Creates the dialog window and reads the quit-after-run setting, with
-    // an empty list.
-    CLauncherDlg();
+    // Creates the dialog window and reads the quit-after-run setting from
+    // the host, with an empty list.
+    explicit CLauncherDlg(CLauncherHost& host);
     // The same, then as the command line asked: a list is loaded and, when
     // asked, run; the options hold for every Run.
-    explicit CLauncherDlg(const DialogStart& start);
+    CLauncherDlg(const DialogStart& start, CLauncherHost& host);
     ~CLauncherDlg() override;
 
     // Gives the window the program's icon before it is first shown, so that
@@ -140,6 +141,8 @@ public:
     BOOL m_bHasListFile = FALSE;
 
 private:
+    // What the window asks of the application that made it.
+    CLauncherHost& m_host;
     // Acts on the command line once the window is made.
     void StartWith(const DialogStart& start);
     // Ends the program at its start, after the box that said why, with its

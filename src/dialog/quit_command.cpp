@@ -1,5 +1,4 @@
 // Quit: the one road by which the program ends.
-#include "app/settings.h"
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
 
@@ -12,7 +11,7 @@ void CLauncherDlg::OnQuit() {
         return;
     }
     int nState = static_cast<int>(GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_GETCHECK));
-    StoreQuitAfterRunSetting(nState);
+    m_host.StoreQuitAfterRunSetting(nState);
     if (!QuerySaveChanges()) {
         return;
     }

@@ -2,12 +2,12 @@
 // the focus, on a thread of its own (active_run.h), and records each start in
 // the launch log. While it runs the Run button is Stop; the window hands the
 // Run's messages to the Run under way.
-#include "app/settings.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
+#include "dialog/program_log.h"
+#include "dialog/user_folder.h"
 #include "framework/cfile.h"
 #include "framework/cwinapp.h"
-#include "launcher/launch_log.h"
 #include "resource.h"
 
 #include <memory>
@@ -33,8 +33,7 @@ void CLauncherDlg::OnRun() {
 }
 
 std::vector<CString> CLauncherDlg::LaunchLogPlaces() {
-    CWinApp* pApp = AfxGetApp();
-    std::vector<CString> places = {LaunchLogPath(pApp != nullptr ? pApp->m_pszAppName : nullptr)};
+    std::vector<CString> places = {LaunchLogPath(AfxGetAppName())};
     CString strUserFolder = UserSettingsFolder();
     if (!strUserFolder.IsEmpty()) {
         places.push_back(strUserFolder + "\\" + LoadResourceString(IDS_LOGFILE));

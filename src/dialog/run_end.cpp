@@ -2,6 +2,7 @@
 // notification area when entries of it did not start, and the quit.
 #include "dialog/active_run.h"
 #include "dialog/launcher_dlg.h"
+#include "dialog/program_icon.h"
 #include "framework/cfile.h"
 #include "resource.h"
 
@@ -37,13 +38,8 @@ BOOL CActiveRun::ShowNotice(const RunSummary& summary) {
                    static_cast<unsigned>(summary.nCount),
                    CFile::FilePart(m_dlg.m_strFileName).GetString()) +
         "\n" + FirstFailedText(summary);
-    HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
-    HICON hIcon = static_cast<HICON>(::LoadImageA(hInstance, "ApplIcon", IMAGE_ICON,
-                                                  ::GetSystemMetrics(SM_CXSMICON),
-                                                  ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    if (!m_notice.ShowNotice(m_dlg.m_hWnd, IDI_RUNNOTICE, WM_RUNNOTICE, hIcon,
-                             ::LoadIconA(hInstance, "ApplIcon"), LoadResourceString(IDS_TITLE),
-                             strText)) {
+    if (!m_notice.ShowNotice(m_dlg.m_hWnd, IDI_RUNNOTICE, WM_RUNNOTICE, ProgramSmallIcon(),
+                             ProgramIcon(), LoadResourceString(IDS_TITLE), strText)) {
         return FALSE;
     }
     ::SetTimer(m_dlg.m_hWnd, IDT_RUNNOTICE, kNoticeMs, nullptr);

@@ -3,7 +3,7 @@
 // an answer; the balloon goes at the next click or key, or after a while.
 #include "dialog/active_run.h"
 #include "dialog/launcher_dlg.h"
-#include "launcher/start_error.h"
+#include "dialog/start_error.h"
 #include "resource.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "dialog/sign_in_options_dlg.h"
 
+#include "platform/blanks.h"
 #include "resource.h"
 
 #include <vector>
@@ -43,10 +44,10 @@ CString LabelName(HWND hLabel) {
 CString Trimmed(const CString& strText) {
     int nFirst = 0;
     int nEnd = strText.GetLength();
-    while (nFirst < nEnd && (strText.GetAt(nFirst) == ' ' || strText.GetAt(nFirst) == '\t')) {
+    while (nFirst < nEnd && platform::IsBlank(strText.GetAt(nFirst))) {
         ++nFirst;
     }
-    while (nEnd > nFirst && (strText.GetAt(nEnd - 1) == ' ' || strText.GetAt(nEnd - 1) == '\t')) {
+    while (nEnd > nFirst && platform::IsBlank(strText.GetAt(nEnd - 1))) {
         --nEnd;
     }
     return strText.Mid(nFirst, nEnd - nFirst);

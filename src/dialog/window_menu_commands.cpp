@@ -1,27 +1,15 @@
 // The window menu's own commands: "Start this list at sign-in", checked
 // while the Startup folder holds a shortcut that starts the open list,
 // "Sign-in options...", and "Show the launch log".
-#include "app/startup_shortcut.h"
 #include "dialog/error_box.h"
 #include "dialog/launcher_dlg.h"
+#include "dialog/program_log.h"
 #include "dialog/sign_in_options_dlg.h"
-#include "framework/cfile.h"
 #include "framework/cwinapp.h"
-#include "launcher/launch_log.h"
 #include "platform/shell_start.h"
 #include "platform/system_message.h"
 #include "platform/win_exec.h"
 #include "resource.h"
-
-namespace {
-
-// The full path of the running program file.
-const char* AppPath() {
-    CWinApp* pApp = AfxGetApp();
-    return pApp != nullptr ? pApp->m_pszAppName : "";
-}
-
-} // namespace
 
 BOOL CLauncherDlg::HasListFile() const {
     return m_bHasListFile;
@@ -49,8 +37,7 @@ void CLauncherDlg::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu) {
     BOOL bHasFile = HasListFile();
     menu.EnableItem(IDM_STARTATSIGNIN, bHasFile);
     menu.EnableItem(IDM_SIGNINOPTIONS, bHasFile);
-    menu.CheckItem(IDM_STARTATSIGNIN,
-                   bHasFile && !FindStartupShortcuts(AppPath(), m_strFileName).empty());
+    menu.CheckItem(IDM_STARTATSIGNIN, bHasFile && m_host.StartsAtSignIn(m_strFileName));
 }
 
 // Shows the list's sign-in options as its shortcut holds them (those of a
@@ -62,14 +49,14 @@ void CLauncherDlg::OnSignInOptions() {
         return;
     }
     StartOptions options;
-    BOOL bStarts = ReadStartupOptions(AppPath(), m_strFileName, options);
+    BOOL bStarts = m_host.ReadSignInOptions(m_strFileName, options);
     CSignInOptionsDlg dlg(bStarts, options.run, this);
     if (dlg.DoModal() != IDOK) {
         return;
     }
     if (!dlg.m_bStartAtSignIn) {
         if (bStarts) {
-            ReportStartupOutcome(RemoveStartupShortcuts(AppPath(), m_strFileName), m_strFileName);
+            m_host.RemoveSignInShortcuts(m_strFileName);
         }
         return;
     }
@@ -77,7 +64,7 @@ void CLauncherDlg::OnSignInOptions() {
         return;
     }
     options.run = dlg.m_options;
-    ReportStartupOutcome(WriteStartupShortcut(AppPath(), m_strFileName, options), m_strFileName);
+    m_host.WriteSignInShortcut(m_strFileName, options);
 }
 
 // Removes the list's shortcut when there is one, else makes it. A changed
@@ -86,14 +73,14 @@ void CLauncherDlg::OnStartAtSignIn() {
     if (!HasListFile()) {
         return;
     }
-    if (!FindStartupShortcuts(AppPath(), m_strFileName).empty()) {
-        ReportStartupOutcome(RemoveStartupShortcuts(AppPath(), m_strFileName), m_strFileName);
+    if (m_host.StartsAtSignIn(m_strFileName)) {
+        m_host.RemoveSignInShortcuts(m_strFileName);
         return;
     }
     if (!QuerySaveChanges() || !HasListFile()) {
         return;
     }
-    ReportStartupOutcome(MakeStartupShortcut(AppPath(), m_strFileName), m_strFileName);
+    m_host.MakeSignInShortcut(m_strFileName);
 }
 
 UINT CLauncherDlg::OpenLaunchLog(const CString& strLogPath) {
@@ -111,7 +98,7 @@ UINT CLauncherDlg::OpenLaunchLog(const CString& strLogPath) {
 void CLauncherDlg::OnShowLaunchLog() {
     CString strLogPath = LaunchLogToShow();
     if (strLogPath.IsEmpty()) {
-        ErrorBox(MB_ICONINFORMATION, IDS_NOLAUNCHLOG, LaunchLogPath(AppPath()));
+        ErrorBox(MB_ICONINFORMATION, IDS_NOLAUNCHLOG, LaunchLogPath(AfxGetAppName()));
         return;
     }
     UINT nValue = OpenLaunchLog(strLogPath);

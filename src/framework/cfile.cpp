@@ -1,5 +1,7 @@
 #include "framework/cfile.h"
 
+#include "platform/path_parts.h"
+
 #include <string>
 
 namespace {
@@ -59,8 +61,7 @@ CString CFile::SiblingPath(const char* pszPath, const char* pszName) {
 }
 
 CString CFile::FilePart(const char* pszPath) {
-    CString strPath(pszPath);
-    return strPath.Mid(strPath.ReverseFind('\\') + 1);
+    return CString(platform::FilePart(pszPath != nullptr ? pszPath : ""));
 }
 
 BOOL CFile::IsDeviceName(const char* pszFileName) {

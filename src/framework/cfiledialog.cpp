@@ -4,6 +4,7 @@
 #include "framework/cwnd.h"
 
 #include "platform/code_pages.h"
+#include "platform/path_parts.h"
 #include "platform/shell_services.h"
 
 #include <dlgs.h>
@@ -27,15 +28,10 @@ HWND OwnerWindow(CWnd* pParentWnd) {
 // The window property that carries the object to the dialog's window procedure.
 const char kObjectProperty[] = "QuenzarFileDialog";
 
-// The file part of a path: the text after its last separator.
+// The file part of a name as the dialog takes it, within the name: the text
+// after its last backslash, slash or drive's colon.
 const char* FilePart(const char* pszPath) {
-    const char* pszFilePart = pszPath;
-    for (const char* p = pszPath; *p != '\0'; ++p) {
-        if (*p == '\\' || *p == '/' || *p == ':') {
-            pszFilePart = p + 1;
-        }
-    }
-    return pszFilePart;
+    return platform::FilePart(pszPath, "\\/:").data();
 }
 
 // Adds ".ext" to a path whose file part has no extension, as long as the

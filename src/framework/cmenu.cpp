@@ -49,10 +49,6 @@ void CMenu::EnableItem(UINT nID, BOOL bEnable) const {
     ::EnableMenuItem(m_hMenu, nID, MF_BYCOMMAND | (bEnable ? MF_ENABLED : MF_GRAYED));
 }
 
-UINT CMenu::GetItemState(UINT nID) const {
-    return ::GetMenuState(m_hMenu, nID, MF_BYCOMMAND);
-}
-
 UINT CMenu::TrackPopupMenu(POINT screenPoint, const CWnd& owner) const {
     if (m_hMenu == nullptr) {
         return 0;

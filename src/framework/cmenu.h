@@ -32,9 +32,6 @@ public:
     void CheckItem(UINT nID, BOOL bCheck) const;
     void EnableItem(UINT nID, BOOL bEnable) const;
 
-    // MF_CHECKED, MF_GRAYED, ... of the item, or (UINT)-1 when there is none.
-    UINT GetItemState(UINT nID) const;
-
     // Shows the menu as a pop-up at the screen point, owned by the window,
     // and sends the window the command of the item chosen as a menu sends
     // it; answers that command, 0 when none was chosen.

@@ -31,6 +31,8 @@ CString::CString(const char* pch, int nLength) {
 CString::CString(int nRepeat, char ch)
     : m_data(nRepeat > 0 ? static_cast<size_t>(nRepeat) : 0, ch) {}
 
+CString::CString(std::string_view text) : m_data(text) {}
+
 BOOL CString::LoadString(UINT nID) {
     // Windows keeps string resources as UTF-16: asked for no buffer, it
     // hands out the resource itself, whatever its length, to be converted

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 class CString {
 public:
@@ -11,6 +12,7 @@ public:
     CString(const char* psz); // a null pointer gives the empty string
     CString(const char* pch, int nLength);
     CString(int nRepeat, char ch);
+    explicit CString(std::string_view text);
 
     int GetLength() const { return static_cast<int>(m_data.size()); }
     bool IsEmpty() const { return m_data.empty(); }

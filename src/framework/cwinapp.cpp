@@ -27,6 +27,10 @@ CWinApp* AfxGetApp() {
     return g_pApp;
 }
 
+const char* AfxGetAppName() {
+    return g_pApp != nullptr && g_pApp->m_pszAppName != nullptr ? g_pApp->m_pszAppName : "";
+}
+
 CWinApp::CWinApp(const char* pszAppName) {
     if (pszAppName != nullptr) {
         m_strAppName = pszAppName;

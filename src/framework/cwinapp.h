@@ -48,5 +48,10 @@ private:
 // The one application object, or null before it is constructed.
 CWinApp* AfxGetApp();
 
+// The application name of the one application object: the full path of the
+// program file unless the object was given another name; empty before the
+// object is constructed or has started.
+const char* AfxGetAppName();
+
 // The program's start, called from WinMain.
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);

@@ -12,8 +12,6 @@ public:
     CWnd() = default;
     explicit CWnd(HWND hWnd) : m_hWnd(hWnd) {}
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
     // The control with the given id, as a temporary object.
     CWnd GetDlgItem(int nID) const;
 

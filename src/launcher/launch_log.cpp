@@ -1,7 +1,7 @@
 #include "launcher/launch_log.h"
 
 #include "platform/code_pages.h"
-#include "resource.h"
+#include "platform/path_parts.h"
 
 namespace {
 
@@ -14,33 +14,23 @@ bool IsHeldElsewhere(const CFileException& e) {
 }
 
 // The log's own path for nNumber 1, else the numbered name beside it.
-CString NumberedLogPath(const CString& strPlace, int nNumber) {
+CString NumberedLogPath(const CString& strPlace, const LaunchLogTexts& texts, int nNumber) {
     if (nNumber == 1) {
         return strPlace;
     }
-    return CFile::SiblingPath(strPlace,
-                              FormatText(LoadResourceString(IDS_LOGFILENUMBERED), nNumber));
+    return CFile::SiblingPath(strPlace, FormatText(texts.strNumberedName, nNumber));
 }
 
 // Makes the folder of the path when it is missing; a failure shows when the
 // log is created there.
 void MakeFolderOf(const CString& strPath) {
-    CString strFolder = strPath.Left(strPath.ReverseFind('\\'));
-    if (!strFolder.IsEmpty() && ::GetFileAttributesA(strFolder) == INVALID_FILE_ATTRIBUTES) {
+    CString strFolder(platform::FolderPart(strPath.str()));
+    if (!strFolder.IsEmpty() && !platform::PathExists(strFolder)) {
         ::CreateDirectoryA(strFolder, nullptr);
     }
 }
 
 } // namespace
-
-CString LaunchLogPath(const char* pszAppPath) {
-    return CFile::SiblingPath(pszAppPath, LoadResourceString(IDS_LOGFILE));
-}
-
-CString FormatLogBlock(const char* pszCommandLine, UINT nValue) {
-    CString strFormat = LoadResourceString(IDS_LOGLINE);
-    return FormatText(strFormat, pszCommandLine, nValue);
-}
 
 const char* CLaunchLog::RefuseReadOnly(const char* pszPath) {
     DWORD dwAttributes = ::GetFileAttributesA(pszPath);
@@ -50,24 +40,19 @@ const char* CLaunchLog::RefuseReadOnly(const char* pszPath) {
     return pszPath;
 }
 
-CLaunchLog::CLaunchLog(const char* pszPath)
-    : m_file(RefuseReadOnly(pszPath), CFile::modeCreate | CFile::modeWrite) {}
-
-CString FormatSkippedBlock(const char* pszEntry) {
-    CString strFormat = LoadResourceString(IDS_LOGSKIPPED);
-    return FormatText(strFormat, pszEntry);
-}
+CLaunchLog::CLaunchLog(const char* pszPath, const LaunchLogTexts& texts)
+    : m_file(RefuseReadOnly(pszPath), CFile::modeCreate | CFile::modeWrite), m_texts(texts) {}
 
 void CLaunchLog::WriteBlock(const char* pszCommandLine, UINT nValue) {
-    WriteText(FormatLogBlock(pszCommandLine, nValue));
+    WriteText(FormatText(m_texts.strLaunched, pszCommandLine, nValue));
 }
 
 void CLaunchLog::WriteSkipped(const char* pszEntry) {
-    WriteText(FormatSkippedBlock(pszEntry));
+    WriteText(FormatText(m_texts.strSkipped, pszEntry));
 }
 
 void CLaunchLog::WriteStopped(int nTried, int nCount) {
-    WriteText(FormatText(LoadResourceString(IDS_LOGSTOPPED), nTried, nCount));
+    WriteText(FormatText(m_texts.strStopped, nTried, nCount));
 }
 
 void CLaunchLog::WriteText(CString strBlock) {
@@ -81,7 +66,8 @@ void CLaunchLog::WriteText(CString strBlock) {
     m_file.FlushWriteBuffer();
 }
 
-std::unique_ptr<CLaunchLog> CreateLaunchLog(const std::vector<CString>& places, CString& strPath) {
+std::unique_ptr<CLaunchLog> CreateLaunchLog(const std::vector<CString>& places,
+                                            const LaunchLogTexts& texts, CString& strPath) {
     strPath.Empty();
     for (const CString& strPlace : places) {
         if (strPlace.IsEmpty()) {
@@ -89,9 +75,9 @@ std::unique_ptr<CLaunchLog> CreateLaunchLog(const std::vector<CString>& places, 
         }
         MakeFolderOf(strPlace);
         for (int nNumber = 1; nNumber <= kMostNumberedLogs; ++nNumber) {
-            CString strTry = NumberedLogPath(strPlace, nNumber);
+            CString strTry = NumberedLogPath(strPlace, texts, nNumber);
             try {
-                auto pLog = std::make_unique<CLaunchLog>(strTry);
+                auto pLog = std::make_unique<CLaunchLog>(strTry, texts);
                 strPath = strTry;
                 return pLog;
             } catch (const CFileException& e) {

@@ -1,10 +1,11 @@
-// The launch log, QNZAR_10.LOG in the program's directory: one block per
-// entry Run tried to start, "Launching : <command line>, Return value is :
-// <value> (OK if above 32)" and an empty line, or "Skipping : <entry>,
-// already running" and an empty line for an entry left out because its
-// program was running; a stopped Run's log ends with "Stopped : <n> of <m>
-// entries" and an empty line. CR LF line ends, UTF-8 without a byte order
-// mark.
+// The launch log of a Run: one block per entry the Run tried to start, the
+// command line started and the value the start returned, and an empty line
+// ("Launching : <command line>, Return value is : <value> (OK if above 32)");
+// the block of an entry left out because its program was running ("Skipping
+// : <entry>, already running"); a stopped Run's log ends with the block
+// "Stopped : <n> of <m> entries". CR LF line ends, UTF-8 without a byte order
+// mark. The words of the blocks and the log's numbered name are handed in by
+// whoever makes the log (the program takes them from its string table).
 #pragma once
 
 #include "framework/cstdiofile.h"
@@ -13,25 +14,24 @@
 #include <memory>
 #include <vector>
 
-// The log's path: the directory of the program file at pszAppPath (nothing
-// when it names none) and the log's file name.
-CString LaunchLogPath(const char* pszAppPath);
-
-// One block as it goes to the text-mode file (LF line ends), whole however
-// long the command line.
-CString FormatLogBlock(const char* pszCommandLine, UINT nValue);
-
-// The block of an entry left out because its program was already running.
-CString FormatSkippedBlock(const char* pszEntry);
+// The words of a log, each a printf-style format with LF line ends.
+struct LaunchLogTexts {
+    CString strLaunched;     // an entry's block: its command line (%s), its value (%u)
+    CString strSkipped;      // an entry left out as running: the entry (%s)
+    CString strStopped;      // a stopped Run's last block: entries tried (%d), entries (%d)
+    CString strNumberedName; // the name of a log beside one another copy holds: its number (%d)
+};
 
 class CLaunchLog {
 public:
-    // Creates the log anew, empty; throws CFileException, also for a log
-    // marked read-only, which some platforms let an administrator replace.
-    explicit CLaunchLog(const char* pszPath);
+    // Creates the log anew, empty, to be written in these words; throws
+    // CFileException, also for a log marked read-only, which some platforms
+    // let an administrator replace.
+    CLaunchLog(const char* pszPath, const LaunchLogTexts& texts);
 
     // Writes the block and hands it to Windows before returning, so a full
-    // disk shows at this block; throws CFileException.
+    // disk shows at this block; throws CFileException. The block is whole
+    // however long the command line.
     void WriteBlock(const char* pszCommandLine, UINT nValue);
 
     // Writes the block of an entry left out as running, in the same way.
@@ -48,6 +48,7 @@ private:
     void WriteText(CString strBlock);
 
     CStdioFile m_file;
+    LaunchLogTexts m_texts;
 };
 
 // Creates the log of one Run at the first of these places (the log's path in
@@ -57,4 +58,5 @@ private:
 // (QNZAR_10-2.LOG, -3, ...); any other failure (no right to write, a
 // read-only log, a folder in the way) goes on to the next place. strPath gets
 // the path of the log made; null, with strPath empty, when no place took it.
-std::unique_ptr<CLaunchLog> CreateLaunchLog(const std::vector<CString>& places, CString& strPath);
+std::unique_ptr<CLaunchLog> CreateLaunchLog(const std::vector<CString>& places,
+                                            const LaunchLogTexts& texts, CString& strPath);

@@ -1,19 +1,19 @@
 #include "launcher/program_call.h"
 
+#include "launcher/launch_rules.h"
 #include "launcher/working_folder.h"
-#include "resource.h"
+#include "platform/blanks.h"
+#include "platform/path_parts.h"
 
 #include <windows.h>
 
 namespace {
 
+using platform::IsBlank;
+
 // The longest path worth looking for, in bytes: the system's paths hold
 // MAX_PATH characters, which take up to four bytes each in UTF-8.
 const int kLongestPath = 4 * MAX_PATH;
-
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t';
-}
 
 // The number of blanks the text begins with.
 int LeadingBlanks(const CString& strText) {
@@ -25,7 +25,8 @@ int LeadingBlanks(const CString& strText) {
 }
 
 // The file's extension is one that Windows starts as a program (the list
-// IDS_PROGRAMEXTS, each extension with its point), in any letter case.
+// LAUNCH_PROGRAM_EXTENSIONS, each extension with its point), in any letter
+// case.
 bool HasProgramExtension(const CString& strPath) {
     int nDot = strPath.ReverseFind('.');
     if (nDot < 0 || strPath.ReverseFind('\\') > nDot) {
@@ -35,7 +36,7 @@ bool HasProgramExtension(const CString& strPath) {
     strExtension.MakeLowerAscii();
     // The extension holds one point, its first character: found with the
     // point that follows it, it is one whole extension of the list.
-    return (LoadResourceString(IDS_PROGRAMEXTS) + ".").Find(strExtension + ".") >= 0;
+    return CString(LAUNCH_PROGRAM_EXTENSIONS ".").Find(strExtension + ".") >= 0;
 }
 
 // The blank at nBlank lies inside the name of an existing folder, as in
@@ -45,9 +46,7 @@ bool IsBlankInFolderName(const CString& strEntry, int nBlank) {
     if (nSlash < 0) {
         return false;
     }
-    DWORD dwAttributes = ::GetFileAttributesA(strEntry.Left(nBlank + nSlash));
-    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
-           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return platform::IsExistingFolder(strEntry.Left(nBlank + nSlash));
 }
 
 // The program file of that name, found where Windows looks; empty when the

@@ -1,9 +1,10 @@
 #include "launcher/resolve_command.h"
 
 #include "framework/cfile.h"
+#include "launcher/launch_rules.h"
 #include "launcher/program_call.h"
 #include "launcher/working_folder.h"
-#include "resource.h"
+#include "platform/path_parts.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ CString ReadProfileValue(const CString& strKey, const char* pszDefault) {
 // such key. Only a missing key gives back a default that is not empty.
 bool ReadOpener(const CString& strKey, CString& strValue) {
     strValue = ReadProfileValue(strKey, "");
-    return !strValue.IsEmpty() ||
-           ReadProfileValue(strKey, LoadResourceString(IDS_DEFVIEWER)).IsEmpty();
+    return !strValue.IsEmpty() || ReadProfileValue(strKey, LAUNCH_DEFAULT_VIEWER).IsEmpty();
 }
 
 // A path with blanks reaches the program as one argument only when quoted;
@@ -49,9 +49,7 @@ CString WholeArgument(const CString& strEntry) {
 
 // A file or a folder of that name exists.
 bool NamesExistingItem(const CString& strEntry) {
-    DWORD dwAttributes = ::GetFileAttributesA(strEntry);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
-           ((dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || CFile::IsExistingFile(strEntry));
+    return platform::IsExistingFolder(strEntry) || CFile::IsExistingFile(strEntry);
 }
 
 bool IsAsciiLetter(char ch) {
@@ -83,7 +81,7 @@ bool IsLink(const CString& strEntry) {
 // value without a marker names the opener alone.
 CString OpenerCommand(const CString& strEntry, const CString& strKey, const CString& strValue) {
     CString strLowered = LowerAscii(strValue);
-    CString strMarker = LowerAscii(LoadResourceString(IDS_MARKER) + strKey);
+    CString strMarker = LowerAscii(LAUNCH_OPENER_MARKER + strKey);
     int nMarker = strLowered.Find(strMarker);
     CString strOpener;
     if (nMarker >= 0) {
@@ -131,12 +129,11 @@ void DocumentRoad(const CString& strDocument, ResolvedCommand& resolved) {
 bool IsProgramEntry(const CString& strEntry) {
     // The program extensions stand in one text, ".bat.pif.exe.com", and the
     // last four characters of the entry are looked for anywhere in it.
-    CString strExtensions = LoadResourceString(IDS_EXECEXTS);
-    return strExtensions.Find(LowerAscii(LastChars(strEntry, 4))) >= 0;
+    return CString(LAUNCH_PROGRAM_ENDINGS).Find(LowerAscii(LastChars(strEntry, 4))) >= 0;
 }
 
 CString DefaultViewerCommand(const CString& strEntry) {
-    return LowerAscii(LoadResourceString(IDS_DEFVIEWER)) + " " + WholeArgument(strEntry);
+    return LowerAscii(LAUNCH_DEFAULT_VIEWER) + " " + WholeArgument(strEntry);
 }
 
 ResolvedCommand ResolveCommand(const CString& strEntry) {

@@ -2,21 +2,11 @@
 
 #include "framework/cfile.h"
 #include "platform/blanks.h"
+#include "platform/path_parts.h"
 
 #include <windows.h>
 
-namespace {
-
 using platform::IsBlank;
-
-// TRUE when a folder stands at the path.
-bool IsExistingFolder(const CString& strPath) {
-    DWORD dwAttributes = ::GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
-           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-} // namespace
 
 CString FindProgramFile(const CString& strName) {
     if (strName.IsEmpty()) {
@@ -47,20 +37,8 @@ CString ContainingFolder(const CString& strPath) {
     if (strPath.IsEmpty() || !CFile::GetFullPath(strPath, strFull)) {
         return CString();
     }
-    // "c:\\docs\\" is the folder c:\\docs itself; the root keeps its backslash.
-    while (strFull.GetLength() > 3 && strFull.GetAt(strFull.GetLength() - 1) == '\\') {
-        strFull = strFull.Left(strFull.GetLength() - 1);
-    }
-    int nSlash = strFull.ReverseFind('\\');
-    if (nSlash < 0) {
-        return CString();
-    }
-    // The root of a drive, "c:\\", keeps its backslash; "c:" alone would be
-    // the drive's current folder.
-    if (nSlash == 2 && strFull.GetAt(1) == ':') {
-        return strFull.Left(3);
-    }
-    return strFull.Left(nSlash);
+    // "c:\\docs\\" is the folder c:\\docs itself, whose folder is c:\\.
+    return CString(platform::FolderPart(platform::WithoutTrailingSeparators(strFull.str())));
 }
 
 CString CommandProgramFile(const CString& strCommandLine) {
@@ -96,7 +74,7 @@ CString ProgramFolder(const CString& strCommandLine) {
 
 CString DocumentFolder(const CString& strDocument, const CString& strOpenerCommand) {
     CString strFolder = ContainingFolder(strDocument);
-    if (!strFolder.IsEmpty() && IsExistingFolder(strFolder)) {
+    if (!strFolder.IsEmpty() && platform::IsExistingFolder(strFolder)) {
         return strFolder;
     }
     return ProgramFolder(strOpenerCommand);

@@ -2,6 +2,7 @@
 
 #include "platform/code_pages.h"
 #include "platform/com_apartment.h"
+#include "platform/path_parts.h"
 #include "platform/system_library.h"
 
 #include <objbase.h>
@@ -86,10 +87,7 @@ std::string StartupFolder(DWORD& dwError, bool bCreate) {
         return {};
     }
     std::string folder = Narrow(wszPath);
-    while (folder.size() > 3 && folder.back() == '\\') {
-        folder.pop_back();
-    }
-    return folder;
+    return std::string(WithoutTrailingSeparators(folder));
 }
 
 bool SaveShellLink(const char* pszPath, const ShellLinkFields& fields, DWORD& dwError) {

@@ -1,5 +1,7 @@
 #include "platform/user_folders.h"
 
+#include "platform/path_parts.h"
+
 #include <windows.h>
 #include <shlobj.h>
 
@@ -49,10 +51,7 @@ std::string AppDataFolder() {
     if (!IsFullPath(folder)) {
         folder = ShellAppDataFolder();
     }
-    while (folder.size() > 3 && folder.back() == '\\') {
-        folder.pop_back();
-    }
-    return folder;
+    return std::string(WithoutTrailingSeparators(folder));
 }
 
 } // namespace platform

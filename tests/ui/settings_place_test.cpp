@@ -121,7 +121,7 @@ TEST_F(SettingsPlace, ReadFirstFromTheUsersFileOnceItExistsAndWrittenWhereItCan)
             ASSERT_TRUE(CreateDirectoryA(UserSettingsFolder().c_str(), nullptr));
             Make(UserSettingsFilePath(), row.user);
         }
-        CLauncherDlg dlg;
+        CLauncherDlg dlg(TestApp());
         EXPECT_EQ(CheckState(dlg), row.nRead);
         dlg.GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_SETCHECK, row.nRead == 0 ? 1 : 0);
         m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);
@@ -143,14 +143,14 @@ TEST_F(SettingsPlace, UsersFolderFoundWithoutTheEnvironmentVariable) {
         DeletePath(UserSettingsFolder());
         ScopedEnvironmentVariable appData("APPDATA", pszAppData);
         {
-            CLauncherDlg dlg;
+            CLauncherDlg dlg(TestApp());
             EXPECT_EQ(CheckState(dlg), 0);
             dlg.GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_SETCHECK, 1);
             m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);
             ::DestroyWindow(dlg.m_hWnd);
         }
         EXPECT_EQ(Describe(UserSettingsFilePath()), "1");
-        CLauncherDlg dlg;
+        CLauncherDlg dlg(TestApp());
         EXPECT_EQ(CheckState(dlg), 1);
         ::DestroyWindow(dlg.m_hWnd);
     }
@@ -163,7 +163,7 @@ TEST_F(SettingsPlace, NeitherPlaceWritableQuitsWithoutABox) {
     DeletePath(UserSettingsFolder());
     // A file in place of the user's folder: the folder cannot be made.
     WriteTestFile(UserSettingsFolder(), "");
-    CLauncherDlg dlg;
+    CLauncherDlg dlg(TestApp());
     EXPECT_EQ(CheckState(dlg), 0);
     dlg.GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_SETCHECK, 1);
     m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);

@@ -76,7 +76,7 @@ TEST_F(ProgramStart, CheckBoxFollowsTheSettingsFileWhateverItHolds) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.pszName);
         ASSERT_TRUE(WriteFileBytes(WindowsFile(kSettingsFile), row.bytes));
-        CLauncherDlg dlg;
+        CLauncherDlg dlg(TestApp());
         EXPECT_EQ(CheckState(dlg), row.nChecked);
         ::DestroyWindow(dlg.m_hWnd);
     }
@@ -167,7 +167,7 @@ TEST_F(Quit, UnmodifiedListQuitsWithoutAQuestionAndStoresTheSetting) {
     };
     for (const Row& row : {Row{"clear", false, "0"}, Row{"set", true, "1"}}) {
         SCOPED_TRACE(row.pszName);
-        CLauncherDlg dlg;
+        CLauncherDlg dlg(TestApp());
         dlg.GetDlgItem(IDC_QUITAFTERRUN).SendMessage(BM_SETCHECK, row.bChecked ? 1 : 0);
         m_responder.RunCommand(dlg.m_hWnd, IDCANCEL);
         EXPECT_EQ(PostedQuit(), 0);

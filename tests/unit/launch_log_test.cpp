@@ -1,4 +1,5 @@
-// The launch log's place and blocks, and its file on real disks.
+// The launch log's place and blocks in the program's words, and its file on
+// real disks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialog/program_log.h"
 #include "framework/cexception.h"
-#include "launcher/launch_log.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
@@ -32,7 +33,7 @@ TEST(LaunchLog, BlocksAreWrittenWholeWithCrLfLineEnds) {
     const std::string path = dir.File("QNZAR_10.LOG");
     const std::string kLong(32000, 'q');
     {
-        CLaunchLog log(path.c_str());
+        CLaunchLog log(path.c_str(), ProgramLogTexts());
         log.WriteBlock("c:\\windows\\calc.exe", 2);
         log.WriteBlock("%s%n", 65535);
         log.WriteBlock(kLong.c_str(), 33);
@@ -60,12 +61,12 @@ TEST(LaunchLog, IsCreatedAnewAndRefusedWhenReadOnly) {
     TempDir dir;
     const std::string path = dir.File("QNZAR_10.LOG");
     WriteTestFile(path, "an earlier log");
-    { CLaunchLog log(path.c_str()); }
+    { CLaunchLog log(path.c_str(), ProgramLogTexts()); }
     EXPECT_EQ(ReadExistingFile(path), "");
 
     WriteTestFile(path, "kept");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_THROW(CLaunchLog log(path.c_str()), CFileException);
+    EXPECT_THROW(CLaunchLog log(path.c_str(), ProgramLogTexts()), CFileException);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(ReadExistingFile(path), "kept");
 }
@@ -175,7 +176,7 @@ TEST(LaunchLog, AStoppedRunEndsWithItsBlock) {
     TempDir dir;
     const std::string path = dir.File("QNZAR_10.LOG");
     {
-        CLaunchLog log(path.c_str());
+        CLaunchLog log(path.c_str(), ProgramLogTexts());
         log.WriteBlock("a.exe", 33);
         log.WriteStopped(1, 300);
         log.Close();
@@ -204,7 +205,7 @@ TEST(LaunchLog, FullDiskFailsAtTheBlockThatDoesNotFit) {
         "Launching : " + command + ", Return value is : 2 (OK if above 32)\r\n\r\n";
     int nWritten = 0;
     {
-        CLaunchLog log(path.c_str());
+        CLaunchLog log(path.c_str(), ProgramLogTexts());
         try {
             for (; nWritten < 100; ++nWritten) {
                 log.WriteBlock(command.c_str(), 2);

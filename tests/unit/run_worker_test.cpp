@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/program_log.h"
 #include "launcher/run_worker.h"
 #include "support/test_paths.h"
 
@@ -123,7 +124,8 @@ protected:
             copy.emplace_back(entry.c_str());
         }
         ASSERT_TRUE(m_worker.Start(
-            std::move(copy), bWithLog ? std::make_unique<CLaunchLog>(m_logPath.c_str()) : nullptr,
+            std::move(copy),
+            bWithLog ? std::make_unique<CLaunchLog>(m_logPath.c_str(), ProgramLogTexts()) : nullptr,
             [this](const RunEvent& event) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_reports.push_back(Describe(event));

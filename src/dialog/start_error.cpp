@@ -1,4 +1,4 @@
-#include "launcher/start_error.h"
+#include "dialog/start_error.h"
 
 #include "platform/system_message.h"
 #include "resource.h"
