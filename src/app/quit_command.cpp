@@ -3,6 +3,13 @@
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
 
+namespace {
+
+// How long the quit waits for the recent documents to take the last lists.
+constexpr DWORD kRecentListsWaitMs = 3000;
+
+} // namespace
+
 // Stops a Run under way as Stop does, then stores the setting first, so a
 // cancelled quit keeps it stored all the same.
 void CLauncherDlg::OnQuit() {
@@ -18,5 +25,7 @@ void CLauncherDlg::OnQuit() {
 void CLauncherDlg::PostQuit() {
     // The notice's icon goes with the program rather than linger.
     m_notice.Remove();
+    // A list just loaded or saved gets into the recent documents whole.
+    m_recentLists.Wait(kRecentListsWaitMs);
     ::PostQuitMessage(m_nExitCode);
 }

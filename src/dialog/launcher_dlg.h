@@ -11,6 +11,7 @@
 #include "framework/cnotifyicon.h"
 #include "framework/cstring.h"
 #include "launcher/run_worker.h"
+#include "platform/recent_documents.h"
 #include "platform/taskbar_progress.h"
 
 #include <atomic>
@@ -117,6 +118,7 @@ public:
     void OnMoveUp();
     void OnMoveDown();
     void OnEditEntry();
+    void OnTurnOffOrOn();
     void OnContextMenu(HWND hWnd, POINT screenPoint);
     LRESULT OnDragList(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
@@ -150,6 +152,8 @@ public:
     CLaunchListView m_launchList;
     // Set by a load or a save, cleared when the whole list is cleared.
     BOOL m_bHasListFile = FALSE;
+    // Windows' recent documents, which get every list loaded or saved.
+    platform::CRecentDocuments m_recentLists;
     // How every Run of this start goes about its starts.
     RunOptions m_runOptions;
     // The Run that /run asked for is still to come: the exit code of this
@@ -196,8 +200,8 @@ private:
     void HideBalloon();
 
     BOOL m_bEndsAtStart = FALSE; // see EndsAtStart
-    UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
-    int m_nRunCount = 0; // the entries of the Run under way
+    UINT m_nRunId = 0;           // numbers the Runs, so a late message of one is known
+    int m_nRunCount = 0;         // the entries of the Run under way
     // The entry being started, from 1, and whether a message about it waits.
     std::atomic<int> m_nRunStarting{0};
     std::atomic<bool> m_bProgressPosted{false};

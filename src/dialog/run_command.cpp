@@ -14,6 +14,20 @@
 #include <memory>
 #include <vector>
 
+namespace {
+
+// The Run's copy of the entries as they stand, each with its state.
+std::vector<RunEntry> RunEntriesOf(const CLaunchList& list) {
+    std::vector<RunEntry> entries;
+    entries.reserve(static_cast<size_t>(list.GetCount()));
+    for (int i = 0; i < list.GetCount(); ++i) {
+        entries.push_back(RunEntry{list.GetText(i), list.GetEntry(i).bTurnedOff});
+    }
+    return entries;
+}
+
+} // namespace
+
 // A press of Run during a Run stops it. A log that cannot be created in any
 // of its places is reported and nothing is started; a Run that /run asked
 // for starts all the same, without a log, as nobody is there to read a box.
@@ -33,7 +47,7 @@ void CLauncherDlg::OnRun() {
 
     HideBalloon();
     // The Run works from a copy of the entries as they stand.
-    std::vector<CString> entries = LaunchList().Texts();
+    std::vector<RunEntry> entries = RunEntriesOf(LaunchList());
     if (m_pRun == nullptr) {
         m_pRun = std::make_unique<CRunWorker>();
     }

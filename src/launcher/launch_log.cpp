@@ -58,12 +58,21 @@ CString FormatSkippedBlock(const char* pszEntry) {
     return FormatText(strFormat, pszEntry);
 }
 
+CString FormatTurnedOffBlock(const char* pszEntry) {
+    CString strFormat = LoadResourceString(IDS_LOGTURNEDOFF);
+    return FormatText(strFormat, pszEntry);
+}
+
 void CLaunchLog::WriteBlock(const char* pszCommandLine, UINT nValue) {
     WriteText(FormatLogBlock(pszCommandLine, nValue));
 }
 
 void CLaunchLog::WriteSkipped(const char* pszEntry) {
     WriteText(FormatSkippedBlock(pszEntry));
+}
+
+void CLaunchLog::WriteTurnedOff(const char* pszEntry) {
+    WriteText(FormatTurnedOffBlock(pszEntry));
 }
 
 void CLaunchLog::WriteStopped(int nTried, int nCount) {

@@ -2,7 +2,8 @@
 // entry Run tried to start, "Launching : <command line>, Return value is :
 // <value> (OK if above 32)" and an empty line, or "Skipping : <entry>,
 // already running" and an empty line for an entry left out because its
-// program was running; a stopped Run's log ends with "Stopped : <n> of <m>
+// program was running, "Skipping : <entry>, turned off" and an empty line
+// for an entry turned off; a stopped Run's log ends with "Stopped : <n> of <m>
 // entries" and an empty line. CR LF line ends, UTF-8 without a byte order
 // mark.
 #pragma once
@@ -24,6 +25,9 @@ CString FormatLogBlock(const char* pszCommandLine, UINT nValue);
 // The block of an entry left out because its program was already running.
 CString FormatSkippedBlock(const char* pszEntry);
 
+// The block of an entry left out because it is turned off.
+CString FormatTurnedOffBlock(const char* pszEntry);
+
 class CLaunchLog {
 public:
     // Creates the log anew, empty; throws CFileException, also for a log
@@ -36,6 +40,9 @@ public:
 
     // Writes the block of an entry left out as running, in the same way.
     void WriteSkipped(const char* pszEntry);
+
+    // Writes the block of an entry left out as turned off, in the same way.
+    void WriteTurnedOff(const char* pszEntry);
 
     // Writes the last block of a stopped Run: nTried of its nCount entries
     // were started, tried or left out.
