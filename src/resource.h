@@ -61,6 +61,7 @@
 #define ID_MOVEUP 0x0200
 #define ID_MOVEDOWN 0x0201
 #define ID_EDITENTRY 0x0202
+#define ID_TURNOFFORON 0x0203 // turns the selected entry off, or on again
 
 // String table
 #define IDS_NOSELECTION 3
@@ -122,6 +123,13 @@
 // The launch log beside another copy's, and the end of a stopped Run
 #define IDS_LOGFILENUMBERED 90
 #define IDS_LOGSTOPPED 91
+
+// Entries turned off and on again
+#define IDS_TURNOFF 120
+#define IDS_TURNON 121
+#define IDS_CANNOTTURNON 122
+#define IDS_ENTRYMARK 123
+#define IDS_LOGTURNEDOFF 124
 
 // Private window messages
 #define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)

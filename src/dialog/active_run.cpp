@@ -12,7 +12,7 @@ CActiveRun::CActiveRun(CLauncherDlg& dlg) : m_dlg(dlg) {}
 
 CActiveRun::~CActiveRun() = default;
 
-void CActiveRun::Start(std::vector<CString> entries, std::unique_ptr<CLaunchLog> pLog,
+void CActiveRun::Start(std::vector<RunEntry> entries, std::unique_ptr<CLaunchLog> pLog,
                        const CString& strLogPath) {
     m_strLogPath = strLogPath;
     HideBalloon();

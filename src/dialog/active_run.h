@@ -51,7 +51,7 @@ public:
 
     // Starts a Run of these entries into the log at strLogPath (pLog, or
     // none when no log could be made) and returns at once.
-    void Start(std::vector<CString> entries, std::unique_ptr<CLaunchLog> pLog,
+    void Start(std::vector<RunEntry> entries, std::unique_ptr<CLaunchLog> pLog,
                const CString& strLogPath);
 
     // TRUE from the start of a Run until its end has been shown.

@@ -1,5 +1,6 @@
 #include "dialog/edit_entry_dlg.h"
 
+#include "listfile/entry_line.h"
 #include "platform/blanks.h"
 #include "platform/code_pages.h"
 #include "resource.h"
@@ -22,23 +23,27 @@ CString FieldText(HWND hField) {
 }
 
 // The message for a text that cannot be an entry, or 0 when it can be one:
-// not empty nor blank, and on one line, as the list file holds it. A
+// not empty nor blank, and on one line, as the list file holds it; for an
+// entry that is on, not beginning with the ";" that turns a line off. A
 // single-line field takes no line break from the keyboard, but a paste or
 // another program can put one there.
-UINT RefusalOf(const CString& strText) {
+UINT RefusalOf(const CString& strText, BOOL bTurnedOff) {
     if (platform::IsBlank(strText.str())) {
         return IDS_EMPTYENTRY;
     }
     if (strText.Find('\r') >= 0 || strText.Find('\n') >= 0) {
         return IDS_ENTRYLINEBREAK;
     }
+    if (!bTurnedOff && ReadsAsTurnedOff(strText)) {
+        return IDS_ENTRYMARK;
+    }
     return 0;
 }
 
 } // namespace
 
-CEditEntryDlg::CEditEntryDlg(const CString& strEntry, CWnd* pParentWnd)
-    : CModalDialog(IDD_EDITENTRY, pParentWnd), m_strEntry(strEntry) {}
+CEditEntryDlg::CEditEntryDlg(const CString& strEntry, BOOL bTurnedOff, CWnd* pParentWnd)
+    : CModalDialog(IDD_EDITENTRY, pParentWnd), m_strEntry(strEntry), m_bTurnedOff(bTurnedOff) {}
 
 // Fills the field with the entry, with no limit on its length.
 BOOL CEditEntryDlg::OnInitDialog() {
@@ -54,7 +59,7 @@ BOOL CEditEntryDlg::OnInitDialog() {
 void CEditEntryDlg::OnOK() {
     HWND hField = ::GetDlgItem(m_hWnd, IDC_ENTRYTEXT);
     CString strText = FieldText(hField);
-    if (UINT nRefusal = RefusalOf(strText)) {
+    if (UINT nRefusal = RefusalOf(strText, m_bTurnedOff)) {
         MessageBox(LoadResourceString(nRefusal), GetWindowText(), MB_OK | MB_ICONEXCLAMATION);
         ::SetFocus(hField);
         return;

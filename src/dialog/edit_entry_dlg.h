@@ -1,5 +1,6 @@
 // CEditEntryDlg: the "Edit entry" box, which shows one entry's whole text
-// for the user to change; an empty text is refused at OK.
+// (without the ";" of an entry turned off) for the user to change; an empty
+// text is refused at OK.
 #pragma once
 
 #include "framework/cmodaldialog.h"
@@ -7,11 +8,16 @@
 
 class CEditEntryDlg : public CModalDialog {
 public:
-    CEditEntryDlg(const CString& strEntry, CWnd* pParentWnd);
+    // bTurnedOff: the entry is turned off, and stays so; an entry that is on
+    // cannot take a text that begins with ";".
+    CEditEntryDlg(const CString& strEntry, BOOL bTurnedOff, CWnd* pParentWnd);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
 
     // The entry's text: as given before DoModal, as typed after IDOK.
     CString m_strEntry;
+
+private:
+    BOOL m_bTurnedOff;
 };

@@ -24,14 +24,15 @@ POINT KeyboardMenuPoint(const CListBox& list) {
 } // namespace
 
 // Opens the "Edit entry" box on the selected entry and puts the text typed
-// in its place, as typed. An unchanged text changes nothing.
+// in its place, as typed; an entry turned off stays so. An unchanged text
+// changes nothing.
 void CLauncherDlg::OnEditEntry() {
     int nSelected = ProgramList().GetCurSel();
     if (nSelected < 0 || nSelected >= LaunchList().GetCount()) {
         return;
     }
     CString strEntry = LaunchList().GetText(nSelected);
-    CEditEntryDlg dlg(strEntry, this);
+    CEditEntryDlg dlg(strEntry, LaunchList().GetEntry(nSelected).bTurnedOff, this);
     if (dlg.DoModal() != IDOK || dlg.m_strEntry == strEntry) {
         return;
     }
@@ -63,6 +64,11 @@ void CLauncherDlg::OnContextMenu(HWND hWnd, POINT screenPoint) {
     menu.EnableItem(ID_MOVEUP, nSelected > 0);
     menu.EnableItem(ID_MOVEDOWN, nSelected >= 0 && nSelected < nCount - 1);
     menu.EnableItem(ID_EDITENTRY, nSelected >= 0);
+    // One item turns the entry off or on again, as it stands.
+    BOOL bTurnedOff =
+        nSelected >= 0 && nSelected < nCount && LaunchList().GetEntry(nSelected).bTurnedOff;
+    menu.SetItemText(ID_TURNOFFORON, LoadResourceString(bTurnedOff ? IDS_TURNON : IDS_TURNOFF));
+    menu.EnableItem(ID_TURNOFFORON, nSelected >= 0);
     menu.EnableItem(IDC_DELETE, nSelected >= 0);
     menu.TrackPopupMenu(screenPoint, *this);
 }

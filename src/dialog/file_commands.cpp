@@ -1,4 +1,5 @@
-// Open and Save as, and the file dialog they share with Add.
+// Open and Save as, and the file dialog they share with Add. A list opened,
+// loaded or saved goes into Windows' recent documents.
 #include "dialog/launcher_dlg.h"
 
 #include "dialog/error_box.h"
@@ -39,7 +40,7 @@ BOOL CLauncherDlg::PromptFileName(BOOL bOpenFileDialog, CString& strFileName, DW
 BOOL CLauncherDlg::LoadList(CString strPath) {
     // The whole file is read before the list is touched, so a file that
     // cannot be opened or read changes nothing.
-    std::vector<CString> entries;
+    std::vector<CLaunchEntry> entries;
     try {
         entries = ReadListFile(strPath);
     } catch (const CFileException&) {
@@ -53,6 +54,7 @@ BOOL CLauncherDlg::LoadList(CString strPath) {
     m_strFileName = FullPath(strPath);
     m_bHasListFile = TRUE;
     m_bModified = 0;
+    m_recentLists.Add(m_strFileName);
     return TRUE;
 }
 
@@ -77,6 +79,7 @@ SaveResult CLauncherDlg::SaveListTo(const CString& strPath) {
     m_strFileName = strPath;
     m_bHasListFile = TRUE;
     m_bModified = 0;
+    m_recentLists.Add(FullPath(strPath));
     return SaveResult::Saved;
 }
 

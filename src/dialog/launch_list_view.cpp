@@ -1,6 +1,7 @@
 #include "dialog/launch_list_view.h"
 
 #include "framework/cexception.h"
+#include "listfile/entry_line.h"
 
 #include <utility>
 
@@ -31,8 +32,8 @@ BOOL CLaunchListView::Move(int nFrom, int nTo) {
     if (!m_list.Move(nFrom, nTo)) {
         return FALSE;
     }
-    // The moved entry's text is at its new place in the list by now.
-    int nResult = m_box.MoveString(nFrom, nTo, m_list.GetText(nTo));
+    // The moved entry is at its new place in the list by now.
+    int nResult = m_box.MoveString(nFrom, nTo, ListFileLine(m_list.GetEntry(nTo)));
     if (nResult < 0) {
         m_list.Move(nTo, nFrom);
         if (nResult == LB_ERRSPACE) {
@@ -49,10 +50,26 @@ void CLaunchListView::Replace(int nIndex, const CString& strText) {
     }
     CString strOld = m_list.GetText(nIndex);
     m_list.Replace(nIndex, strText);
-    if (m_box.SetString(nIndex, strText) < 0) {
+    if (!ShowEntry(nIndex)) {
         m_list.Replace(nIndex, std::move(strOld));
         throw CMemoryException();
     }
+}
+
+void CLaunchListView::SetTurnedOff(int nIndex, BOOL bTurnedOff) {
+    if (nIndex < 0 || nIndex >= m_list.GetCount()) {
+        return;
+    }
+    const BOOL bWasTurnedOff = m_list.GetEntry(nIndex).bTurnedOff;
+    m_list.SetTurnedOff(nIndex, bTurnedOff);
+    if (!ShowEntry(nIndex)) {
+        m_list.SetTurnedOff(nIndex, bWasTurnedOff);
+        throw CMemoryException();
+    }
+}
+
+BOOL CLaunchListView::ShowEntry(int nIndex) const {
+    return m_box.SetString(nIndex, ListFileLine(m_list.GetEntry(nIndex))) >= 0;
 }
 
 void CLaunchListView::Clear() {
@@ -60,9 +77,9 @@ void CLaunchListView::Clear() {
     m_box.ResetContent();
 }
 
-BOOL CLaunchListView::Load(std::vector<CString> texts) {
+BOOL CLaunchListView::Load(std::vector<CLaunchEntry> entries) {
     CLaunchList loaded;
-    loaded.Load(std::move(texts));
+    loaded.Load(std::move(entries));
     if (!ShowAll(loaded)) {
         ShowAll(m_list);
         return FALSE;
@@ -72,10 +89,15 @@ BOOL CLaunchListView::Load(std::vector<CString> texts) {
 }
 
 BOOL CLaunchListView::ShowAll(const CLaunchList& list) const {
-    std::vector<const char*> texts;
-    texts.reserve(static_cast<size_t>(list.GetCount()));
+    std::vector<CString> lines;
+    lines.reserve(static_cast<size_t>(list.GetCount()));
     for (int i = 0; i < list.GetCount(); ++i) {
-        texts.push_back(list.GetText(i));
+        lines.push_back(ListFileLine(list.GetEntry(i)));
+    }
+    std::vector<const char*> texts;
+    texts.reserve(lines.size());
+    for (const CString& strLine : lines) {
+        texts.push_back(strLine);
     }
     return m_box.ReplaceContent(texts);
 }

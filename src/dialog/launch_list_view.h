@@ -1,7 +1,8 @@
 // CLaunchListView: the launch list and the list box that shows it, changed
 // together, so that the box always shows the list as it is. The list is
 // read from here, never from the box; the box keeps its own selection,
-// keyboard, drag and menu, and holds the texts for whoever reads them.
+// keyboard, drag and menu, and holds each entry's list-file line (a
+// turned-off entry's after a ";") for whoever reads them.
 #pragma once
 
 #include "framework/cdraglistbox.h"
@@ -18,8 +19,8 @@ public:
     const CLaunchList& List() const { return m_list; }
     CDragListBox& Box() { return m_box; }
 
-    // Puts the text in at nIndex (-1: at the end) and answers its index. A
-    // list box out of room is a memory shortage: CMemoryException, nothing
+    // Puts the text in at nIndex (-1: at the end), an entry that is on, and
+    // answers its index. A list box out of room is a memory shortage: CMemoryException, nothing
     // changed.
     int Insert(int nIndex, const CString& strText);
 
@@ -30,20 +31,27 @@ public:
     // moved. Out of room: CMemoryException, every entry where it was.
     BOOL Move(int nFrom, int nTo);
 
-    // Puts the text in place of entry nIndex and selects it. Out of room:
-    // CMemoryException, the old text kept.
+    // Puts the text in place of entry nIndex, its state kept, and selects
+    // it. Out of room: CMemoryException, the old text kept.
     void Replace(int nIndex, const CString& strText);
+
+    // Turns entry nIndex off or on and selects it; nothing for an index the
+    // list does not have. Out of room: CMemoryException, the state kept.
+    void SetTurnedOff(int nIndex, BOOL bTurnedOff);
 
     // Takes every entry out.
     void Clear();
 
-    // Replaces every entry by one of each text, in order; FALSE, with the
-    // list as it was, when the list box cannot hold them.
-    BOOL Load(std::vector<CString> texts);
+    // Replaces every entry by these, in order; FALSE, with the list as it
+    // was, when the list box cannot hold them.
+    BOOL Load(std::vector<CLaunchEntry> entries);
 
 private:
     // Shows every entry of the list in the box; FALSE when it cannot hold them.
     BOOL ShowAll(const CLaunchList& list) const;
+    // Shows entry nIndex of the list anew in the box, selected; FALSE when
+    // the box has no room for it (it then shows the entry as before).
+    BOOL ShowEntry(int nIndex) const;
 
     CLaunchList m_list;
     CDragListBox m_box;

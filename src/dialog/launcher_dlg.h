@@ -11,6 +11,7 @@
 #include "framework/cdialog.h"
 #include "framework/clistbox.h"
 #include "framework/cstring.h"
+#include "platform/recent_documents.h"
 
 #include <optional>
 #include <vector>
@@ -108,6 +109,7 @@ public:
     void OnMoveUp();
     void OnMoveDown();
     void OnEditEntry();
+    void OnTurnOffOrOn();
     void OnContextMenu(HWND hWnd, POINT screenPoint);
     LRESULT OnDragList(WPARAM wParam, LPARAM lParam);
     // The Run's messages, handed to the Run under way.
@@ -139,6 +141,8 @@ public:
     CLaunchListView m_launchList;
     // Set by a load or a save, cleared when the whole list is cleared.
     BOOL m_bHasListFile = FALSE;
+    // Windows' recent documents, which get every list loaded or saved.
+    platform::CRecentDocuments m_recentLists;
 
 private:
     // What the window asks of the application that made it.

@@ -7,6 +7,7 @@ LaunchLogTexts ProgramLogTexts() {
     LaunchLogTexts texts;
     texts.strLaunched = LoadResourceString(IDS_LOGLINE);
     texts.strSkipped = LoadResourceString(IDS_LOGSKIPPED);
+    texts.strTurnedOff = LoadResourceString(IDS_LOGTURNEDOFF);
     texts.strStopped = LoadResourceString(IDS_LOGSTOPPED);
     texts.strNumberedName = LoadResourceString(IDS_LOGFILENUMBERED);
     return texts;

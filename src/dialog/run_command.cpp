@@ -13,6 +13,20 @@
 #include <memory>
 #include <vector>
 
+namespace {
+
+// The Run's copy of the entries as they stand, each with its state.
+std::vector<RunEntry> RunEntriesOf(const CLaunchList& list) {
+    std::vector<RunEntry> entries;
+    entries.reserve(static_cast<size_t>(list.GetCount()));
+    for (int i = 0; i < list.GetCount(); ++i) {
+        entries.push_back(RunEntry{list.GetText(i), list.GetEntry(i).bTurnedOff});
+    }
+    return entries;
+}
+
+} // namespace
+
 // A press of Run during a Run stops it. A log that cannot be created in any
 // of its places is reported and nothing is started; a Run that /run asked
 // for starts all the same, without a log, as nobody is there to read a box.
@@ -29,7 +43,7 @@ void CLauncherDlg::OnRun() {
         return;
     }
     // The Run works from a copy of the entries as they stand.
-    m_run.Start(LaunchList().Texts(), std::move(pLog), strLogPath);
+    m_run.Start(RunEntriesOf(LaunchList()), std::move(pLog), strLogPath);
 }
 
 std::vector<CString> CLauncherDlg::LaunchLogPlaces() {

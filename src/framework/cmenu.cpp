@@ -41,6 +41,16 @@ BOOL CMenu::InsertSeparator(int nPosition) const {
                          nullptr);
 }
 
+BOOL CMenu::SetItemText(UINT nID, const char* pszText) const {
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    // A text item from then on, whatever the item was.
+    info.fMask = MIIM_FTYPE | MIIM_STRING;
+    info.fType = MFT_STRING;
+    info.dwTypeData = const_cast<char*>(pszText);
+    return ::SetMenuItemInfoA(m_hMenu, nID, FALSE, &info);
+}
+
 void CMenu::CheckItem(UINT nID, BOOL bCheck) const {
     ::CheckMenuItem(m_hMenu, nID, MF_BYCOMMAND | (bCheck ? MF_CHECKED : MF_UNCHECKED));
 }

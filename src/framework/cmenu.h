@@ -28,6 +28,9 @@ public:
     BOOL InsertItem(int nPosition, UINT nID, const char* pszText) const;
     BOOL InsertSeparator(int nPosition) const;
 
+    // Gives the item with this command id a new text.
+    BOOL SetItemText(UINT nID, const char* pszText) const;
+
     // Sets the check mark, and whether the item can be chosen (else it is greyed).
     void CheckItem(UINT nID, BOOL bCheck) const;
     void EnableItem(UINT nID, BOOL bEnable) const;

@@ -51,6 +51,10 @@ void CLaunchLog::WriteSkipped(const char* pszEntry) {
     WriteText(FormatText(m_texts.strSkipped, pszEntry));
 }
 
+void CLaunchLog::WriteTurnedOff(const char* pszEntry) {
+    WriteText(FormatText(m_texts.strTurnedOff, pszEntry));
+}
+
 void CLaunchLog::WriteStopped(int nTried, int nCount) {
     WriteText(FormatText(m_texts.strStopped, nTried, nCount));
 }

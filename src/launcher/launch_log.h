@@ -18,6 +18,7 @@
 struct LaunchLogTexts {
     CString strLaunched;     // an entry's block: its command line (%s), its value (%u)
     CString strSkipped;      // an entry left out as running: the entry (%s)
+    CString strTurnedOff;    // an entry left out as turned off: the entry (%s)
     CString strStopped;      // a stopped Run's last block: entries tried (%d), entries (%d)
     CString strNumberedName; // the name of a log beside one another copy holds: its number (%d)
 };
@@ -36,6 +37,9 @@ public:
 
     // Writes the block of an entry left out as running, in the same way.
     void WriteSkipped(const char* pszEntry);
+
+    // Writes the block of an entry left out as turned off, in the same way.
+    void WriteTurnedOff(const char* pszEntry);
 
     // Writes the last block of a stopped Run: nTried of its nCount entries
     // were started, tried or left out.

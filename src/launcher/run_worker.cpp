@@ -18,7 +18,7 @@ CRunWorker::~CRunWorker() {
     ::CloseHandle(m_hStop);
 }
 
-BOOL CRunWorker::Start(std::vector<CString> entries, std::unique_ptr<CLaunchLog> pLog,
+BOOL CRunWorker::Start(std::vector<RunEntry> entries, std::unique_ptr<CLaunchLog> pLog,
                        RunCallback callback, const RunOptions& options,
                        const LaunchServices& services) {
     if (m_hThread != nullptr) {
@@ -95,7 +95,8 @@ void CRunWorker::RunEntries() {
 
 // Starts the entries in order, a block in the log (when there is one) after
 // each start; a failed write ends the Run at that block (the exception
-// leaves). The options add their steps: a delay before the first start,
+// leaves). An entry turned off is left out with a block of its own, and is
+// not even resolved. The options add their steps: a delay before the first start,
 // once; an entry whose program ran before the Run is left out with a block of
 // its own, and between two starts the Run waits until the one before is
 // ready, then pauses; a stop ends any wait at once.
@@ -109,17 +110,16 @@ RunOutcome CRunWorker::StartEntries() {
         if (StopAsked()) {
             return RunOutcome::Stopped;
         }
-        const CString& strEntry = m_entries[static_cast<size_t>(i)];
+        const RunEntry& entry = m_entries[static_cast<size_t>(i)];
+        const CString& strEntry = entry.strText;
+        if (entry.bTurnedOff) {
+            SkipEntry(i, TRUE);
+            continue;
+        }
         // What the entry starts, worked out once for the check and the start.
         const ResolvedCommand command = ResolveCommand(strEntry);
         if (steps.IsSkipped(command)) {
-            Report(RunEvent::Kind::Starting, i);
-            m_summary.nTried = i + 1;
-            ++m_summary.nSkipped;
-            if (m_pLog != nullptr) {
-                m_pLog->WriteSkipped(strEntry);
-            }
-            Report(RunEvent::Kind::Skipped, i);
+            SkipEntry(i, FALSE);
             continue;
         }
         if (!steps.WaitBeforeStart()) {
@@ -148,11 +148,26 @@ RunOutcome CRunWorker::StartEntries() {
     return StopAsked() ? RunOutcome::Stopped : RunOutcome::Completed;
 }
 
+void CRunWorker::SkipEntry(int nIndex, BOOL bTurnedOff) {
+    Report(RunEvent::Kind::Starting, nIndex);
+    m_summary.nTried = nIndex + 1;
+    ++m_summary.nSkipped;
+    if (m_pLog != nullptr) {
+        const CString& strEntry = m_entries[static_cast<size_t>(nIndex)].strText;
+        if (bTurnedOff) {
+            m_pLog->WriteTurnedOff(strEntry);
+        } else {
+            m_pLog->WriteSkipped(strEntry);
+        }
+    }
+    Report(RunEvent::Kind::Skipped, nIndex, 0, bTurnedOff);
+}
+
 BOOL CRunWorker::WaitUnlessStopped(DWORD nMilliseconds) const {
     return ::WaitForSingleObject(m_hStop, nMilliseconds) == WAIT_TIMEOUT;
 }
 
-void CRunWorker::Report(RunEvent::Kind kind, int nIndex, UINT nValue) const {
+void CRunWorker::Report(RunEvent::Kind kind, int nIndex, UINT nValue, BOOL bTurnedOff) const {
     if (!m_callback) {
         return;
     }
@@ -161,6 +176,7 @@ void CRunWorker::Report(RunEvent::Kind kind, int nIndex, UINT nValue) const {
     event.nIndex = nIndex;
     event.nCount = m_summary.nCount;
     event.nValue = nValue;
+    event.bTurnedOff = bTurnedOff;
     event.outcome = m_summary.outcome;
     m_callback(event);
 }

@@ -15,6 +15,13 @@
 #include <memory>
 #include <vector>
 
+// One entry as a Run takes it: its text, and whether it is turned off, which
+// leaves it out of the Run with a block of its own.
+struct RunEntry {
+    CString strText;
+    BOOL bTurnedOff = FALSE;
+};
+
 // How a Run ended.
 enum class RunOutcome {
     Completed, // every entry was started (or tried), or left out as running
@@ -27,13 +34,14 @@ struct RunEvent {
     enum class Kind {
         Starting, // entry nIndex is about to be started
         Started,  // entry nIndex was started (or tried), its value in nValue
-        Skipped,  // entry nIndex was left out: its program was running
+        Skipped,  // entry nIndex was left out: turned off, or its program was running
         Ended     // the Run is over, as outcome says; the last report
     };
     Kind kind = Kind::Starting;
     int nIndex = 0; // counted from 0
     int nCount = 0; // the entries of the Run
     UINT nValue = 0;
+    BOOL bTurnedOff = FALSE; // of a Skipped report: left out as turned off, not as running
     RunOutcome outcome = RunOutcome::Completed;
 };
 
@@ -41,8 +49,8 @@ struct RunEvent {
 struct RunSummary {
     RunOutcome outcome = RunOutcome::Completed;
     int nCount = 0;        // the entries of the Run
-    int nTried = 0;        // the entries started, tried or left out as running
-    int nSkipped = 0;      // of those, how many were left out as running
+    int nTried = 0;        // the entries started, tried or left out
+    int nSkipped = 0;      // of those, how many were left out (turned off, or running)
     int nFailed = 0;       // of those, how many did not start (value 32 or less)
     int nFirstFailed = -1; // the first of those, or -1
     UINT nFirstFailedValue = 0;
@@ -64,8 +72,8 @@ public:
     // returns at once; without a log (none could be made) the Run writes
     // nothing. FALSE, with nothing started, while an earlier Run has not
     // been waited for or when no thread can be made.
-    BOOL Start(std::vector<CString> entries, std::unique_ptr<CLaunchLog> pLog, RunCallback callback,
-               const RunOptions& options = {},
+    BOOL Start(std::vector<RunEntry> entries, std::unique_ptr<CLaunchLog> pLog,
+               RunCallback callback, const RunOptions& options = {},
                const LaunchServices& services = SystemLaunchServices());
 
     // Asks the Run to stop after the start under way; returns at once.
@@ -90,11 +98,15 @@ private:
     BOOL WaitUnlessStopped(DWORD nMilliseconds) const;
     BOOL StopAsked() const { return !WaitUnlessStopped(0); }
 
-    void Report(RunEvent::Kind kind, int nIndex, UINT nValue = 0) const;
+    // Leaves entry nIndex out with its block in the log: turned off, or
+    // its program running.
+    void SkipEntry(int nIndex, BOOL bTurnedOff);
+
+    void Report(RunEvent::Kind kind, int nIndex, UINT nValue = 0, BOOL bTurnedOff = FALSE) const;
 
     HANDLE m_hThread = nullptr;
     HANDLE m_hStop = nullptr; // manual-reset event, set by Stop
-    std::vector<CString> m_entries;
+    std::vector<RunEntry> m_entries;
     std::unique_ptr<CLaunchLog> m_pLog;
     RunCallback m_callback;
     RunOptions m_options;

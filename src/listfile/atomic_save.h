@@ -13,5 +13,5 @@
 // and CFileException is thrown naming pszPath. A directory, a device name or
 // a read-only file is refused as the target before anything is written.
 void SaveListFile(const char* pszPath, const std::vector<CString>& entries);
-// The same for the texts of the launch list's entries.
+// The same for the launch list's entries, each as its list-file line.
 void SaveListFile(const char* pszPath, const CLaunchList& list);

@@ -12,15 +12,6 @@ int CLaunchList::Find(const CString& strText) const {
     return -1;
 }
 
-std::vector<CString> CLaunchList::Texts() const {
-    std::vector<CString> texts;
-    texts.reserve(m_entries.size());
-    for (const CLaunchEntry& entry : m_entries) {
-        texts.push_back(entry.strText);
-    }
-    return texts;
-}
-
 int CLaunchList::Insert(int nIndex, const CString& strText) {
     if (nIndex == -1) {
         nIndex = GetCount();
@@ -28,7 +19,7 @@ int CLaunchList::Insert(int nIndex, const CString& strText) {
     if (nIndex < 0 || nIndex > GetCount()) {
         return -1;
     }
-    m_entries.insert(m_entries.begin() + nIndex, CLaunchEntry{strText});
+    m_entries.insert(m_entries.begin() + nIndex, CLaunchEntry{strText, FALSE});
     return nIndex;
 }
 
@@ -62,11 +53,14 @@ BOOL CLaunchList::Replace(int nIndex, CString strText) {
     return TRUE;
 }
 
-void CLaunchList::Load(std::vector<CString> texts) {
-    std::vector<CLaunchEntry> entries;
-    entries.reserve(texts.size());
-    for (CString& text : texts) {
-        entries.push_back(CLaunchEntry{std::move(text)});
+BOOL CLaunchList::SetTurnedOff(int nIndex, BOOL bTurnedOff) {
+    if (!IsEntry(nIndex)) {
+        return FALSE;
     }
+    m_entries[Place(nIndex)].bTurnedOff = bTurnedOff;
+    return TRUE;
+}
+
+void CLaunchList::Load(std::vector<CLaunchEntry> entries) {
     m_entries.swap(entries);
 }

@@ -8,9 +8,11 @@
 #include <vector>
 
 // One entry of the launch list: its text (a path or a command line, in the
-// program's code page), and room for what the program comes to know of it.
+// program's code page), whether it is turned off (kept in the list, left out
+// of every Run), and room for what the program comes to know of it.
 struct CLaunchEntry {
     CString strText;
+    BOOL bTurnedOff = FALSE;
 };
 
 class CLaunchList {
@@ -22,10 +24,7 @@ public:
     // The first entry of this text; -1 when there is none.
     int Find(const CString& strText) const;
 
-    // The texts of every entry, in list order, as a copy of their own.
-    std::vector<CString> Texts() const;
-
-    // Puts a new entry of this text at nIndex, the entries from there on
+    // Puts a new entry, on, of this text at nIndex, the entries from there on
     // one place down; -1 (or the count) adds it at the end. Answers its
     // index, or -1 for a place the list does not have, changing nothing.
     int Insert(int nIndex, const CString& strText);
@@ -38,16 +37,20 @@ public:
     // it, with its state; FALSE when either is no entry. Needs no memory.
     BOOL Move(int nFrom, int nTo);
 
-    // Gives entry nIndex a new text; FALSE, with nothing changed, when there
-    // is no such entry. A text moved in needs no memory.
+    // Gives entry nIndex a new text, its state kept; FALSE, with nothing
+    // changed, when there is no such entry. A text moved in needs no memory.
     BOOL Replace(int nIndex, CString strText);
+
+    // Turns entry nIndex off or on; FALSE, with nothing changed, when there
+    // is no such entry.
+    BOOL SetTurnedOff(int nIndex, BOOL bTurnedOff);
 
     // Takes every entry out.
     void Clear() { m_entries.clear(); }
 
-    // Replaces every entry by one of each text, in order. Nothing changes
-    // when there is not the memory for them.
-    void Load(std::vector<CString> texts);
+    // Replaces every entry by these, in order. Nothing changes when there is
+    // not the memory for them.
+    void Load(std::vector<CLaunchEntry> entries);
 
 private:
     static size_t Place(int nIndex) { return static_cast<size_t>(nIndex); }

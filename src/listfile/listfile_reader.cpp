@@ -1,6 +1,7 @@
 #include "listfile/listfile_reader.h"
 
 #include "framework/cfile.h"
+#include "listfile/entry_line.h"
 #include "listfile/list_lines.h"
 #include "listfile/list_text.h"
 #include "platform/code_pages.h"
@@ -18,13 +19,13 @@ BOOL BeginsWith(const char* pBytes, size_t nLength, const char (&mark)[nSize]) {
 
 // The entries of UTF-16 text given as its bytes after the mark, in the
 // program's code page.
-std::vector<CString> DecodeUtf16Entries(const char* pBytes, size_t nLength, bool bBigEndian,
-                                        UINT nProgramCodePage) {
+std::vector<CLaunchEntry> DecodeUtf16Entries(const char* pBytes, size_t nLength, bool bBigEndian,
+                                             UINT nProgramCodePage) {
     const std::wstring units = Utf16Units(pBytes, nLength, bBigEndian);
-    std::vector<CString> entries;
+    std::vector<CLaunchEntry> entries;
     ForEachListLine(units.data(), units.size(), [&](const wchar_t* pLine, size_t nLine) {
         std::string text = platform::FromWide(pLine, nLine, nProgramCodePage);
-        entries.emplace_back(text.data(), static_cast<int>(text.size()));
+        entries.push_back(EntryOfListLine(CString(text.data(), static_cast<int>(text.size()))));
     });
     return entries;
 }
@@ -41,7 +42,7 @@ std::string ReadToEnd(CFile& file) {
 
 } // namespace
 
-std::vector<CString> DecodeListFile(const char* pBytes, size_t nLength) {
+std::vector<CLaunchEntry> DecodeListFile(const char* pBytes, size_t nLength) {
     const UINT nProgramCodePage = platform::ProgramCodePage();
     if (BeginsWith(pBytes, nLength, kUtf16LittleEndianMark) ||
         BeginsWith(pBytes, nLength, kUtf16BigEndianMark)) {
@@ -55,14 +56,15 @@ std::vector<CString> DecodeListFile(const char* pBytes, size_t nLength) {
         nLength -= sizeof kUtf8ByteOrderMark - 1;
     }
     const UINT nLegacyCodePage = platform::LegacyAnsiCodePage();
-    std::vector<CString> entries;
+    std::vector<CLaunchEntry> entries;
     ForEachListLine(pBytes, nLength, [&](const char* pLine, size_t nLine) {
-        entries.push_back(DecodeListLine(pLine, nLine, nProgramCodePage, nLegacyCodePage));
+        entries.push_back(
+            EntryOfListLine(DecodeListLine(pLine, nLine, nProgramCodePage, nLegacyCodePage)));
     });
     return entries;
 }
 
-std::vector<CString> ReadListFile(const char* pszPath) {
+std::vector<CLaunchEntry> ReadListFile(const char* pszPath) {
     CFile file(pszPath, CFile::modeRead | CFile::shareDenyWrite);
     const std::string bytes = ReadToEnd(file);
     file.Close();

@@ -1,5 +1,6 @@
 #include "listfile/listfile_writer.h"
 
+#include "listfile/entry_line.h"
 #include "listfile/list_text.h"
 #include "platform/code_pages.h"
 
@@ -18,7 +19,7 @@ void WriteChunk(CFile& file, std::string& chunk) {
     }
 }
 
-// Writes nCount lines, textOf(i) the text of line i.
+// Writes nCount lines, textOf(i) the text of line i (a reference or a value).
 template <typename TextOf> void WriteLines(CFile& file, size_t nCount, TextOf textOf) {
     const UINT nProgramCodePage = platform::ProgramCodePage();
     std::string chunk;
@@ -47,5 +48,5 @@ void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
 
 void WriteListEntries(CFile& file, const CLaunchList& list) {
     WriteLines(file, static_cast<size_t>(list.GetCount()),
-               [&list](size_t i) -> const CString& { return list.GetText(static_cast<int>(i)); });
+               [&list](size_t i) { return ListFileLine(list.GetEntry(static_cast<int>(i))); });
 }

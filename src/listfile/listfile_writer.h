@@ -11,5 +11,6 @@
 // without a byte order mark. Whole lines are gathered into large writes; a
 // failed or short write throws CFileException.
 void WriteListEntries(CFile& file, const std::vector<CString>& entries);
-// The same for the texts of the launch list's entries.
+// The same for the launch list's entries, each as its list-file line: a
+// turned-off entry after a ";".
 void WriteListEntries(CFile& file, const CLaunchList& list);

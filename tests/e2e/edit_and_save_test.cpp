@@ -77,6 +77,17 @@ protected:
 
     Entries Shown() const { return ListBoxEntries(m_program.Control(IDC_PROGRAMS)); }
 
+    // Selects entry nEntry with the focus on the list and presses the key
+    // there, as a user would; returns once the program has handled it.
+    void PressKeyOnEntry(int nEntry, WORD key, unsigned modifiers = 0) {
+        HWND programs = m_program.Control(IDC_PROGRAMS);
+        ClickOn(programs); // the focus on the list, below its entries
+        Sync();
+        ::SendMessageA(programs, LB_SETCURSEL, static_cast<WPARAM>(nEntry), 0);
+        ASSERT_TRUE(m_program.PressKey(key, modifiers));
+        Sync();
+    }
+
     void QuitAskingNothing() {
         m_program.PressButton(IDCANCEL);
         DWORD exitCode = 1;
@@ -138,14 +149,9 @@ TEST_F(EditAndSave, EntryMovedAndEditedWithTheListsKeysIsSavedSoAndAsTyped) {
     const std::string list = m_dir.File("order.qzr");
     WriteTestFile(list, "a.exe\nb.exe\nc.exe\n");
     ASSERT_NO_FATAL_FAILURE(Start("\"" + list + "\""));
-    HWND programs = m_program.Control(IDC_PROGRAMS);
-    ClickOn(programs); // the focus on the list, below its entries
-    Sync();
-    ::SendMessageA(programs, LB_SETCURSEL, 0, 0);
-    ASSERT_TRUE(m_program.PressKey(VK_DOWN, kAlt));
-    Sync();
+    ASSERT_NO_FATAL_FAILURE(PressKeyOnEntry(0, VK_DOWN, kAlt));
     EXPECT_EQ(Shown(), (Entries{"b.exe", "a.exe", "c.exe"}));
-    EXPECT_EQ(::SendMessageA(programs, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(::SendMessageA(m_program.Control(IDC_PROGRAMS), LB_GETCURSEL, 0, 0), 1);
 
     const std::string typed = "C:\\Tools\\A.exe --profile Work";
     ASSERT_TRUE(m_program.PressKey(VK_F2));
@@ -165,6 +171,39 @@ TEST_F(EditAndSave, EntryMovedAndEditedWithTheListsKeysIsSavedSoAndAsTyped) {
     ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_SAVEAS, "order.qzr", saved));
     QuitAskingNothing();
     EXPECT_EQ(ReadExistingFile(saved), edited[0] + "\n" + edited[1] + "\n" + edited[2] + "\n");
+}
+
+// In the real program, Space on the list turns the selected entry off: its
+// string reads ";" and the entry, as other programs read the list; Save as
+// writes that line; a second start shows the entry turned off, and Space
+// turns it on again, which marks the list changed.
+TEST_F(EditAndSave, AnEntryTurnedOffWithSpaceIsSavedWithItsMarkAndLoadsTurnedOff) {
+    const std::string list = m_dir.File("work.qzr");
+    WriteTestFile(list, "a.exe\nb.exe --x\nc.exe\n");
+    ASSERT_NO_FATAL_FAILURE(Start("\"" + list + "\""));
+    ASSERT_NO_FATAL_FAILURE(PressKeyOnEntry(1, VK_SPACE));
+    const Entries turnedOff = {"a.exe", ";b.exe --x", "c.exe"};
+    EXPECT_EQ(Shown(), turnedOff);
+    EXPECT_EQ(::SendMessageA(m_program.Control(IDC_PROGRAMS), LB_GETCURSEL, 0, 0), 1);
+
+    const std::string saved = m_dir.File("saved.qzr");
+    ASSERT_NO_FATAL_FAILURE(ChooseInFileDialog(IDC_SAVEAS, "work.qzr", saved));
+    QuitAskingNothing();
+    EXPECT_EQ(ReadExistingFile(saved), "a.exe\n;b.exe --x\nc.exe\n");
+
+    ASSERT_NO_FATAL_FAILURE(Start("\"" + saved + "\""));
+    EXPECT_EQ(Shown(), turnedOff);
+    ASSERT_NO_FATAL_FAILURE(PressKeyOnEntry(1, VK_SPACE));
+    EXPECT_EQ(Shown(), (Entries{"a.exe", "b.exe --x", "c.exe"}));
+    // Turned on again, the list is changed: Quit asks.
+    m_program.PressButton(IDCANCEL);
+    HWND prompt = m_program.WaitForBox();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(WindowText(::GetDlgItem(prompt, 0xFFFF)), kChanged);
+    m_program.AnswerBox(prompt, IDNO);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode));
+    EXPECT_EQ(ReadExistingFile(saved), "a.exe\n;b.exe --x\nc.exe\n");
 }
 
 } // namespace

@@ -72,6 +72,35 @@ TEST_F(RunSwitch, WithTheCheckBoxClearTheProgramRunsAndStaysOpenWithTheList) {
     QuitCleanly();
 }
 
+// An entry turned off counts as neither started nor failed: a /run whose
+// only entry that does not start is turned off ends with 0 and shows no
+// notice; the same entry on ends with 1.
+TEST_F(RunSwitch, AnEntryTurnedOffIsNoFailureForTheExitCode) {
+    const std::string missing = m_dir.File("missing.exe");
+    struct Row {
+        const char* name;
+        std::string line;
+        const char* options;
+        DWORD exitCode;
+    };
+    const Row rows[] = {
+        {"turned off", ";" + missing, "/run /quit", 0},
+        // /quiet: the notice of the failed start would keep the program 15 s.
+        {"on", missing, "/run /quit /quiet", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeletePath(m_recorderLog);
+        const std::vector<std::string> lines = {RecorderEntry("one"), row.line};
+        ASSERT_TRUE(
+            m_program.Start(m_app, std::string(row.options) + " \"" + WriteList(lines) + "\""));
+        DWORD exitCode = 99;
+        ASSERT_TRUE(m_program.WaitForExit(exitCode, 10000)) << "the program did not end at once";
+        EXPECT_EQ(exitCode, row.exitCode);
+        EXPECT_EQ(WaitForStarts(1).size(), 1u);
+    }
+}
+
 // A list that does not load, named as a user types it (a path with blanks
 // unquoted) or otherwise: its box, then the program ends with 2 and leaves
 // no window, so a script never waits on one.

@@ -64,6 +64,31 @@ TEST_F(Run, EnterStartsEveryEntryInOrderMinimizedAndTheDialogKeepsTheFocus) {
     QuitCleanly();
 }
 
+// A list written in a text editor turns entries off with a leading ";":
+// the program shows them so, a Run starts every other entry and gives each
+// turned-off one its block, the entry without the ";", whether it names
+// anything or not; the Run changes nothing of the list.
+TEST_F(Run, EntriesTurnedOffAreLeftOutWithABlockOfTheirOwn) {
+    const std::string missing = m_dir.File("missing.exe");
+    const std::vector<std::string> lines = {RecorderEntry("one"), ";" + RecorderEntry("off"),
+                                            ";" + missing, RecorderEntry("two"), ";"};
+    StartWith(lines);
+    EXPECT_EQ(ListBoxEntries(m_program.Control(IDC_PROGRAMS)), lines);
+    PressRun();
+    std::vector<RecordedStart> starts = WaitForStarts(2);
+    Sleep(500); // time for a start that should not come
+    starts = ReadRecorderLog(m_recorderLog);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].commandLine, RecorderEntry("one"));
+    EXPECT_EQ(starts[1].commandLine, RecorderEntry("two"));
+    EXPECT_EQ(ReadExistingFile(LogPath()),
+              Block(RecorderEntry("one"), 33) + "Skipping : " + RecorderEntry("off") +
+                  ", turned off\r\n\r\n" + "Skipping : " + missing + ", turned off\r\n\r\n" +
+                  Block(RecorderEntry("two"), 33) + "Skipping : , turned off\r\n\r\n");
+    EXPECT_EQ(ListBoxEntries(m_program.Control(IDC_PROGRAMS)), lines);
+    QuitCleanly();
+}
+
 std::string LowerAscii(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });

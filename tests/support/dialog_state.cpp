@@ -1,5 +1,6 @@
 #include "support/dialog_state.h"
 
+#include "support/launch_entries.h"
 #include "support/window_text.h"
 
 #include <gtest/gtest.h>
@@ -10,20 +11,13 @@ namespace testing_support {
 
 Entries ListOf(const CLauncherDlg& dlg) {
     Entries shown = ListBoxEntries(dlg.ProgramList().m_hWnd);
-    Entries held;
-    for (const CString& text : dlg.LaunchList().Texts()) {
-        held.push_back(text.str());
-    }
+    Entries held = LinesOf(dlg.LaunchList());
     EXPECT_EQ(shown, held) << "the list box does not show the launch list as it is";
     return shown;
 }
 
 void SetList(CLauncherDlg& dlg, const Entries& entries, int modified) {
-    std::vector<CString> texts;
-    for (const std::string& entry : entries) {
-        texts.emplace_back(entry.c_str(), static_cast<int>(entry.size()));
-    }
-    ASSERT_TRUE(dlg.m_launchList.Load(std::move(texts)));
+    ASSERT_TRUE(dlg.m_launchList.Load(EntriesOfLines(entries)));
     dlg.m_bModified = modified;
 }
 

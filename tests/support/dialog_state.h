@@ -14,12 +14,14 @@ namespace testing_support {
 
 using Entries = std::vector<std::string>;
 
-// The list's entries, top to bottom, as the list box shows them; a test
-// in which the launch list itself holds others fails.
+// The list's entries, top to bottom, as the list box shows them: each as
+// its list-file line, ";" before one turned off; a test in which the launch
+// list itself holds others fails.
 Entries ListOf(const CLauncherDlg& dlg);
 
-// The list as editing leaves it: these entries, in the launch list and its
-// box, and the modified flag (set unless told otherwise).
+// The list as editing leaves it: these entries (lines, as ListOf gives
+// them), in the launch list and its box, and the modified flag (set unless
+// told otherwise).
 void SetList(CLauncherDlg& dlg, const Entries& entries, int modified = 1);
 
 // What the dialog holds, to compare before and after a command.

@@ -140,6 +140,7 @@ std::vector<MenuItemSeen> MenuItems(bool up, bool down, bool entry) {
     return {{"Move &up\tAlt+Up", ID_MOVEUP, !up},
             {"Move &down\tAlt+Down", ID_MOVEDOWN, !down},
             {"&Edit...\tF2", ID_EDITENTRY, !entry},
+            {"Turn o&ff\tSpace", ID_TURNOFFORON, !entry},
             {"Dele&te", IDC_DELETE, !entry}};
 }
 
@@ -203,6 +204,7 @@ TEST_F(EntryCommands, EachMenuItemDoesWhatItsKeyDoes) {
         {"Move up", 'U', {"b.exe", "a.exe", "c.exe"}, 0, false},
         {"Move down", 'D', {"a.exe", "c.exe", "b.exe"}, 2, false},
         {"Edit...", 'E', {"a.exe", "typed.exe", "c.exe"}, 1, true},
+        {"Turn off", 'F', {"a.exe", ";b.exe", "c.exe"}, 1, false},
         {"Delete", 'T', {"a.exe", "c.exe"}, -1, false},
     };
     FocusOnList();
@@ -215,7 +217,7 @@ TEST_F(EntryCommands, EachMenuItemDoesWhatItsKeyDoes) {
         }
         PopupMenuAnswer menu(row.letter);
         PressKey(VK_F10, kShift);
-        EXPECT_EQ(menu.Items().size(), 4u);
+        EXPECT_EQ(menu.Items().size(), 5u);
         PumpMessages();
         EXPECT_TRUE(m_responder.Done());
         EXPECT_EQ(DialogState(m_dlg), DialogState(row.after, "New.qzr", 1));
@@ -234,7 +236,7 @@ TEST_F(EntryCommands, MenuDeleteAsksTheSavePromptAsTheButtonDoes) {
     m_responder.ExpectMessageBox(kChanged, "New.qzr", kPromptType, Answer::Cancel);
     PopupMenuAnswer menu('T');
     PressKey(VK_F10, kShift);
-    EXPECT_EQ(menu.Items().size(), 4u);
+    EXPECT_EQ(menu.Items().size(), 5u);
     PumpMessages();
     EXPECT_TRUE(m_responder.Done());
     EXPECT_EQ(DialogState(m_dlg), DialogState(kThree, "New.qzr", 1));

@@ -2,12 +2,15 @@
 // typing a path into their name field, on real files.
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/shell_links.h"
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
@@ -591,6 +594,66 @@ TEST_F(FileCommands, SaveAsProposesAtMost259CharactersOfALongName) {
     m_responder.ExpectFileDialog(BoxKind::SaveDialog, std::string(259, 'w'), std::nullopt);
     EXPECT_EQ(m_dlg.SaveListAs(), SaveResult::Cancelled);
     EXPECT_TRUE(m_responder.Done());
+}
+
+// The user's Recent folder, where the shell keeps a shortcut to each recent
+// document.
+std::string RecentFolder() {
+    char szFolder[MAX_PATH] = "";
+    EXPECT_EQ(::SHGetFolderPathA(nullptr, CSIDL_RECENT, nullptr, 0, szFolder), S_OK);
+    return szFolder;
+}
+
+// A list opened or saved goes into Windows' recent documents, shortly after
+// (the shell takes its time, off the window's thread): a shortcut to it in
+// the user's Recent folder. A cancelled Save as, and an Open that did not
+// load, add nothing.
+TEST_F(FileCommands, ListsOpenedOrSavedGoIntoTheRecentDocuments) {
+    struct Row {
+        const char* name;
+        int command;
+        BoxKind kind;
+        bool bExisting; // the file is there before the command
+        bool bChosen;   // the file dialog chooses it (else: Cancel)
+        bool bAdded;
+    };
+    const Row rows[] = {
+        {"Open", IDC_OPEN, BoxKind::OpenDialog, true, true, true},
+        {"Save as", IDC_SAVEAS, BoxKind::SaveDialog, false, true, true},
+        {"cancelled Save as", IDC_SAVEAS, BoxKind::SaveDialog, false, false, false},
+        {"Open of a file that is not there", IDC_OPEN, BoxKind::OpenDialog, false, true, false},
+    };
+    const std::string recent = RecentFolder();
+    ASSERT_FALSE(recent.empty());
+    int nRow = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A name of this run alone, so that no other test's list is taken for it.
+        const std::string name =
+            "recent " + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++nRow);
+        const std::string path = m_dir.File(name + ".qzr");
+        ScopedPath link(recent + "\\" + name + ".qzr.lnk");
+        ASSERT_FALSE(FileExists(link.Path()));
+        if (row.bExisting) {
+            WriteTestFile(path, "a.exe\n");
+        }
+        SetList(m_dlg, {"a.exe"}, 0);
+        m_responder.ExpectFileDialog(row.kind, std::nullopt,
+                                     row.bChosen ? std::optional<std::string>(path) : std::nullopt);
+        if (!row.bExisting && row.kind == BoxKind::OpenDialog) {
+            m_responder.ExpectMessageBox(NotOpened(path), AppPath(), MB_OK | MB_ICONHAND,
+                                         Answer::Ok);
+        }
+        m_responder.RunCommand(m_dlg.m_hWnd, row.command);
+        ASSERT_TRUE(m_responder.Done());
+        ASSERT_TRUE(m_dlg.m_recentLists.Wait(20000)) << "the recent documents did not take it";
+        ASSERT_EQ(FileExists(link.Path()), row.bAdded);
+        if (row.bAdded) {
+            platform::ShellLinkFields fields;
+            ASSERT_TRUE(platform::ReadShellLink(link.Path().c_str(), fields));
+            EXPECT_EQ(AsciiLowered(fields.target), AsciiLowered(path));
+        }
+    }
 }
 
 TEST_F(FileCommands, HundredThousandEntryFileLoadsWhole) {

@@ -1,6 +1,7 @@
 // The launch list and the list box that shows it, changed together: after
 // every change, and after every change the box has no room for, the box
-// shows exactly what the list holds, and nothing is lost.
+// shows exactly what the list holds, each entry as its list-file line (";"
+// before one turned off), and nothing is lost.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "dialog/launch_list_view.h"
+#include "support/launch_entries.h"
 #include "support/window_text.h"
 #include "framework/cexception.h"
 #include "ui/dialog_fixture.h"
@@ -58,20 +60,11 @@ protected:
         ::DestroyWindow(m_hList);
     }
 
-    void Show(const Texts& texts) {
-        std::vector<CString> loaded;
-        for (const std::string& text : texts) {
-            loaded.emplace_back(text.c_str());
-        }
-        ASSERT_TRUE(m_view.Load(loaded));
-    }
+    void Show(const Texts& lines) { ASSERT_TRUE(m_view.Load(EntriesOfLines(lines))); }
 
-    // The list's texts, checked against what the box shows.
+    // The list's entries as lines, checked against what the box shows.
     Texts Held() const {
-        Texts held;
-        for (const CString& text : m_view.List().Texts()) {
-            held.push_back(text.str());
-        }
+        Texts held = LinesOf(m_view.List());
         EXPECT_EQ(ListBoxEntries(m_hList), held) << "the box does not show the list";
         return held;
     }
@@ -180,6 +173,62 @@ TEST_F(LaunchListViewTest, EveryChangeIsShownAndOneWithoutRoomChangesNothing) {
          Ends::OutOfMemory,
          kABC,
          -2},
+        {"turn off",
+         {},
+         [](CLaunchListView& v) {
+             v.SetTurnedOff(1, TRUE);
+             return true;
+         },
+         Ends::Done,
+         {"a", ";b", "c"},
+         1},
+        {"turn off and on again",
+         {},
+         [](CLaunchListView& v) {
+             v.SetTurnedOff(2, TRUE);
+             v.SetTurnedOff(2, FALSE);
+             return true;
+         },
+         Ends::Done,
+         kABC,
+         2},
+        {"turn off past the end",
+         {},
+         [](CLaunchListView& v) {
+             v.SetTurnedOff(3, TRUE);
+             return true;
+         },
+         Ends::Done,
+         kABC,
+         -1},
+        {"turn off without room",
+         {3},
+         [](CLaunchListView& v) {
+             v.SetTurnedOff(0, TRUE);
+             return true;
+         },
+         Ends::OutOfMemory,
+         kABC,
+         -2},
+        {"move an entry turned off",
+         {},
+         [](CLaunchListView& v) {
+             v.SetTurnedOff(0, TRUE);
+             return v.Move(0, 2);
+         },
+         Ends::Done,
+         {"b", "c", ";a"},
+         2},
+        {"replace the text of an entry turned off",
+         {},
+         [](CLaunchListView& v) {
+             v.SetTurnedOff(1, TRUE);
+             v.Replace(1, "x y");
+             return true;
+         },
+         Ends::Done,
+         {"a", ";x y", "c"},
+         1},
         {"clear",
          {},
          [](CLaunchListView& v) {
@@ -192,15 +241,15 @@ TEST_F(LaunchListViewTest, EveryChangeIsShownAndOneWithoutRoomChangesNothing) {
         {"load",
          {},
          [](CLaunchListView& v) {
-             return v.Load({"x", "", "y", "z"});
+             return v.Load(EntriesOfLines({"x", "", ";y", "z"}));
          },
          Ends::Done,
-         {"x", "", "y", "z"},
+         {"x", "", ";y", "z"},
          -1},
         {"load with no room reserved",
          {-1, false},
          [](CLaunchListView& v) {
-             return v.Load({"x", "y"});
+             return v.Load(EntriesOfLines({"x", "y"}));
          },
          Ends::Refused,
          kABC,
@@ -209,7 +258,7 @@ TEST_F(LaunchListViewTest, EveryChangeIsShownAndOneWithoutRoomChangesNothing) {
         {"load of more than the box holds",
          {4},
          [](CLaunchListView& v) {
-             return v.Load({"v", "w", "x", "y", "z"});
+             return v.Load(EntriesOfLines({"v", "w", "x", "y", "z"}));
          },
          Ends::Refused,
          kABC,

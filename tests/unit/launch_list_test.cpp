@@ -1,6 +1,8 @@
 // The launch list itself: every change the commands make, at every place
-// that matters, and the places it does not have, which change nothing.
+// that matters, and the places it does not have, which change nothing. An
+// entry is written as its list-file line: ";" before one turned off.
 #include "listfile/launch_list.h"
+#include "support/launch_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +14,19 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-CLaunchList ListOf(const Texts& texts) {
-    CLaunchList list;
-    for (const std::string& text : texts) {
-        list.Insert(-1, CString(text.data(), static_cast<int>(text.size())));
-    }
-    return list;
+using testing_support::EntriesOfLines;
+using testing_support::LinesOf;
+
+CLaunchList ListOf(const Texts& lines) {
+    return testing_support::LaunchListOf(lines);
 }
 
-// The texts, read entry by entry and through the copy the Run takes.
+// The entries' lines, each text read both ways.
 Texts TextsOf(const CLaunchList& list) {
-    Texts texts;
     for (int i = 0; i < list.GetCount(); ++i) {
         EXPECT_EQ(list.GetEntry(i).strText, list.GetText(i));
-        texts.push_back(list.GetText(i).str());
     }
-    Texts copied;
-    for (const CString& text : list.Texts()) {
-        copied.push_back(text.str());
-    }
-    EXPECT_EQ(copied, texts);
-    return texts;
+    return LinesOf(list);
 }
 
 const Texts kABC = {"a", "b", "c"};
@@ -113,6 +107,47 @@ TEST(LaunchList, EachChangeAtEachPlace) {
          {"a", "b", ""}},
         {"replace past the end: nothing", kABC, [](CLaunchList& l) { return l.Replace(3, "x"); },
          FALSE, kABC},
+        // An entry turned off keeps its state through every change but the
+        // one that turns it on again; a new entry is on.
+        {"turn one off",
+         kABC,
+         [](CLaunchList& l) { return l.SetTurnedOff(1, TRUE); },
+         TRUE,
+         {"a", ";b", "c"}},
+        {"turn one on again",
+         {"a", ";b", "c"},
+         [](CLaunchList& l) { return l.SetTurnedOff(1, FALSE); },
+         TRUE,
+         kABC},
+        {"turn off one that is off",
+         {";a"},
+         [](CLaunchList& l) { return l.SetTurnedOff(0, TRUE); },
+         TRUE,
+         {";a"}},
+        {"turn off past the end: nothing", kABC,
+         [](CLaunchList& l) { return l.SetTurnedOff(3, TRUE); }, FALSE, kABC},
+        {"turn off at -1: nothing", kABC, [](CLaunchList& l) { return l.SetTurnedOff(-1, TRUE); },
+         FALSE, kABC},
+        {"move keeps the state",
+         {";a", "b", ";c"},
+         [](CLaunchList& l) { return l.Move(0, 1); },
+         TRUE,
+         {"b", ";a", ";c"}},
+        {"replace keeps the state",
+         {"a", ";b"},
+         [](CLaunchList& l) { return l.Replace(1, "x"); },
+         TRUE,
+         {"a", ";x"}},
+        {"insert before an entry turned off is on",
+         {";a"},
+         [](CLaunchList& l) { return l.Insert(0, "x"); },
+         0,
+         {"x", ";a"}},
+        {"remove takes the state with it",
+         {";a", "b"},
+         [](CLaunchList& l) { return l.Remove(0); },
+         TRUE,
+         {"b"}},
         {"clear",
          kABC,
          [](CLaunchList& l) {
@@ -124,11 +159,11 @@ TEST(LaunchList, EachChangeAtEachPlace) {
         {"load replaces, never merges",
          kABC,
          [](CLaunchList& l) {
-             l.Load({"x", "", "y"});
+             l.Load(EntriesOfLines({"x", "", ";y"}));
              return 0;
          },
          0,
-         {"x", "", "y"}},
+         {"x", "", ";y"}},
         {"load of no entries empties",
          kABC,
          [](CLaunchList& l) {
@@ -157,19 +192,6 @@ TEST(LaunchList, FindAnswersTheFirstEntryOfTheText) {
     EXPECT_EQ(list.Find("a"), -1);
     EXPECT_EQ(list.Find("A.EXE"), -1);
     EXPECT_EQ(CLaunchList().Find(""), -1);
-}
-
-// The Run's copy is its own: the list changes after it, the copy does not.
-TEST(LaunchList, TheCopyOfTheTextsStaysAsItWasTaken) {
-    CLaunchList list = ListOf(kABC);
-    std::vector<CString> copy = list.Texts();
-    list.Replace(0, "changed");
-    list.Remove(1);
-    list.Insert(-1, "added");
-    ASSERT_EQ(copy.size(), 3u);
-    EXPECT_EQ(copy[0], "a");
-    EXPECT_EQ(copy[1], "b");
-    EXPECT_EQ(copy[2], "c");
 }
 
 // Long texts and texts in any script go in and come out whole, wherever

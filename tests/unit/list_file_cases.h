@@ -5,6 +5,7 @@
 
 #include "framework/cstring.h"
 #include "listfile/listfile_reader.h"
+#include "support/launch_entries.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,9 @@ namespace list_file_cases {
 
 using Entries = std::vector<std::string>;
 
-inline Entries ToStrings(const std::vector<CString>& entries) {
-    Entries result;
-    for (const CString& entry : entries) {
-        result.push_back(entry.str());
-    }
-    return result;
+// The entries read, each as its list-file line (";" before one turned off).
+inline Entries ToStrings(const std::vector<CLaunchEntry>& entries) {
+    return testing_support::LinesOf(entries);
 }
 
 // The UTF-16 units as bytes in the byte order asked for.

@@ -120,10 +120,10 @@ TEST(ListFileFormat, FiftyMegabyteFileLoads) {
     }
     std::string path = dir.File("huge.qzr");
     testing_support::WriteTestFile(path, bytes);
-    std::vector<CString> loaded = ReadListFile(path.c_str());
+    std::vector<CLaunchEntry> loaded = ReadListFile(path.c_str());
     ASSERT_EQ(loaded.size(), bytes.size() / 100);
-    EXPECT_EQ(loaded.front().str(), line);
-    EXPECT_EQ(loaded.back().str(), line);
+    EXPECT_EQ(loaded.front().strText.str(), line);
+    EXPECT_EQ(loaded.back().strText.str(), line);
 }
 
 } // namespace

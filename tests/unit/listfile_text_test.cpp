@@ -113,7 +113,7 @@ TEST(ListFileText, SaveWritesUtf8WithoutAByteOrderMark) {
         std::string from = dir.File("from.qzr");
         std::string to = dir.File("to.qzr");
         testing_support::WriteTestFile(from, row.loaded);
-        SaveListFile(to.c_str(), ReadListFile(from.c_str()));
+        SaveListFile(to.c_str(), testing_support::LaunchListOf(ReadListFile(from.c_str())));
         std::string written = testing_support::ReadExistingFile(to);
         EXPECT_EQ(written, row.saved) << Hex(written);
     }

@@ -91,7 +91,7 @@ TEST(ListFileUtf16, SaveWritesUtf8) {
     const std::string from = dir.File("unicode.qzr");
     const std::string to = dir.File("saved.qzr");
     testing_support::WriteTestFile(from, kLittle + Utf16Bytes(u"c:\\文件\\a.exe\r\nb\r\n", false));
-    SaveListFile(to.c_str(), ReadListFile(from.c_str()));
+    SaveListFile(to.c_str(), testing_support::LaunchListOf(ReadListFile(from.c_str())));
     EXPECT_EQ(testing_support::ReadExistingFile(to), "c:\\文件\\a.exe\nb\n");
 }
 

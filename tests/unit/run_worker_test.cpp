@@ -11,6 +11,7 @@
 
 #include "dialog/program_log.h"
 #include "launcher/run_worker.h"
+#include "support/launch_entries.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
@@ -95,7 +96,8 @@ std::string Describe(const RunEvent& event) {
     case RunEvent::Kind::Started:
         return "started " + std::to_string(event.nIndex) + " " + std::to_string(event.nValue);
     case RunEvent::Kind::Skipped:
-        return "skipped " + std::to_string(event.nIndex);
+        return "skipped " + std::to_string(event.nIndex) +
+               (event.bTurnedOff ? " turned off" : " running");
     case RunEvent::Kind::Ended:
         break;
     }
@@ -116,12 +118,13 @@ protected:
                 }};
     }
 
-    // Starts a Run of the entries into the test's log (or none), reports kept.
+    // Starts a Run of the entries (";" before one turned off) into the
+    // test's log (or none), reports kept.
     void Start(const std::vector<std::string>& entries, const RunOptions& options = {},
                bool bWithLog = true) {
-        std::vector<CString> copy;
-        for (const std::string& entry : entries) {
-            copy.emplace_back(entry.c_str());
+        std::vector<RunEntry> copy;
+        for (const CLaunchEntry& entry : EntriesOfLines(entries)) {
+            copy.push_back(RunEntry{entry.strText, entry.bTurnedOff});
         }
         ASSERT_TRUE(m_worker.Start(
             std::move(copy),
@@ -192,6 +195,57 @@ TEST_F(RunWorkerTest, StopEndsTheRunAfterTheStartUnderWay) {
     m_worker.Wait();
     EXPECT_EQ(ReadExistingFile(m_logPath), Block("e.exe", 33));
     EXPECT_EQ(m_reports.back(), "ended completed of 1");
+}
+
+std::string TurnedOffBlock(const std::string& entry) {
+    return "Skipping : " + entry + ", turned off\r\n\r\n";
+}
+
+// An entry turned off starts nothing and gets its own block, the entry
+// without its ";"; it counts as left out, neither started nor failed, also
+// when it names nothing; the entries around it start as ever.
+TEST_F(RunWorkerTest, AnEntryTurnedOffIsLeftOutWithABlockOfItsOwn) {
+    Start({";a.exe", "b.exe", ";missing.exe", ";", ";;c.exe", "d.exe"});
+    m_worker.Wait();
+    EXPECT_EQ(ReadExistingFile(m_logPath), TurnedOffBlock("a.exe") + Block("b.exe", 33) +
+                                               TurnedOffBlock("missing.exe") + TurnedOffBlock("") +
+                                               TurnedOffBlock(";c.exe") + Block("d.exe", 33));
+    EXPECT_EQ(m_starts.calls, (std::vector<std::string>{"b.exe", "d.exe"}));
+    const std::vector<std::string> reports = {
+        "starting 0",          "skipped 0 turned off", "starting 1", "started 1 33",
+        "starting 2",          "skipped 2 turned off", "starting 3", "skipped 3 turned off",
+        "starting 4",          "skipped 4 turned off", "starting 5", "started 5 33",
+        "ended completed of 6"};
+    EXPECT_EQ(m_reports, reports);
+    const RunSummary& summary = m_worker.Summary();
+    EXPECT_EQ(summary.outcome, RunOutcome::Completed);
+    EXPECT_EQ(summary.nTried, 6);
+    EXPECT_EQ(summary.nSkipped, 4);
+    EXPECT_EQ(summary.nFailed, 0);
+    EXPECT_EQ(summary.nFirstFailed, -1);
+}
+
+// The pause comes between two starts only: entries turned off between them
+// add none. A stopped Run counts them among the entries it went through.
+TEST_F(RunWorkerTest, EntriesTurnedOffAddNoPauseAndCountAmongThoseTried) {
+    RunOptions options;
+    options.dwPauseMs = 1000;
+    const ULONGLONG ullStart = GetTickCount64();
+    Start({";a.exe", "b.exe", ";c.exe", ";d.exe", "e.exe", ";f.exe"}, options);
+    m_worker.Wait();
+    const ULONGLONG ullTook = GetTickCount64() - ullStart;
+    EXPECT_GE(ullTook, 990u);
+    EXPECT_LT(ullTook, 1900u) << "an entry turned off was paused for";
+    EXPECT_EQ(m_starts.calls, (std::vector<std::string>{"b.exe", "e.exe"}));
+
+    m_starts.calls.clear();
+    Start({";a.exe", "hold.exe", ";c.exe"});
+    ASSERT_EQ(WaitForSingleObject(m_starts.holding, 10000), WAIT_OBJECT_0);
+    m_worker.Stop();
+    SetEvent(m_starts.release);
+    m_worker.Wait();
+    EXPECT_EQ(ReadExistingFile(m_logPath),
+              TurnedOffBlock("a.exe") + Block("hold.exe", 33) + "Stopped : 2 of 3 entries\r\n\r\n");
 }
 
 // A Run for which no log could be made starts its entries all the same.
