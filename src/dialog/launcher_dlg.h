@@ -119,6 +119,8 @@ public:
     void OnEditEntry();
     void OnContextMenu(HWND hWnd, POINT screenPoint);
     LRESULT OnDragList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMeasureItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawItem(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);

@@ -38,6 +38,7 @@ void CLauncherDlg::OnRun() {
         m_pRun = std::make_unique<CRunWorker>();
     }
     const UINT nRunId = ++m_nRunId;
+    m_launchList.BeginRun(nRunId);
     m_nRunCount = static_cast<int>(entries.size());
     m_nRunStarting = 0;
     m_bProgressPosted = false;
@@ -111,6 +112,7 @@ void CLauncherDlg::PostRunEvent(UINT nRunId, const RunEvent& event) {
         break;
     case RunEvent::Kind::Started:
     case RunEvent::Kind::Skipped:
+        m_launchList.RecordRun(nRunId, event);
         break;
     }
 }
@@ -150,6 +152,7 @@ void CLauncherDlg::FinishRun(BOOL bAfterRun) {
         // Stopped from the dialog: whatever the worker made of its last start.
         summary.outcome = RunOutcome::Stopped;
     }
+    m_launchList.EndRun(summary);
     if (summary.nFailed > 0) {
         ShowFailedStarts(summary);
     }

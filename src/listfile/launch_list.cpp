@@ -28,7 +28,10 @@ int CLaunchList::Insert(int nIndex, const CString& strText) {
     if (nIndex < 0 || nIndex > GetCount()) {
         return -1;
     }
-    m_entries.insert(m_entries.begin() + nIndex, CLaunchEntry{strText});
+    CLaunchEntry entry;
+    entry.strText = strText;
+    entry.nId = NextId();
+    m_entries.insert(m_entries.begin() + nIndex, std::move(entry));
     return nIndex;
 }
 
@@ -58,15 +61,59 @@ BOOL CLaunchList::Replace(int nIndex, CString strText) {
     if (!IsEntry(nIndex)) {
         return FALSE;
     }
-    m_entries[Place(nIndex)].strText = std::move(strText);
+    CLaunchEntry& entry = m_entries[Place(nIndex)];
+    if (entry.strText != strText) {
+        entry.outcome = EntryOutcome::None;
+        entry.nOutcomeValue = 0;
+    }
+    entry.strText = std::move(strText);
     return TRUE;
+}
+
+int CLaunchList::FindId(UINT nId, int nHint) const {
+    if (IsEntry(nHint) && m_entries[Place(nHint)].nId == nId) {
+        return nHint;
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_entries[Place(i)].nId == nId) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CLaunchList::SetOutcome(int nIndex, EntryOutcome outcome, UINT nValue) {
+    if (IsEntry(nIndex)) {
+        m_entries[Place(nIndex)].outcome = outcome;
+        m_entries[Place(nIndex)].nOutcomeValue = nValue;
+    }
+}
+
+void CLaunchList::ClearOutcomes() {
+    for (CLaunchEntry& entry : m_entries) {
+        entry.outcome = EntryOutcome::None;
+        entry.nOutcomeValue = 0;
+    }
 }
 
 void CLaunchList::Load(std::vector<CString> texts) {
     std::vector<CLaunchEntry> entries;
     entries.reserve(texts.size());
+    UINT nId = m_nNextId;
     for (CString& text : texts) {
-        entries.push_back(CLaunchEntry{std::move(text)});
+        CLaunchEntry entry;
+        entry.strText = std::move(text);
+        entry.nId = nId++;
+        entries.push_back(std::move(entry));
     }
     m_entries.swap(entries);
+    m_nNextId = nId;
+}
+
+void CLaunchList::Adopt(CLaunchList&& other) {
+    m_entries.swap(other.m_entries);
+    other.m_entries.clear();
+    for (CLaunchEntry& entry : m_entries) {
+        entry.nId = NextId();
+    }
 }
