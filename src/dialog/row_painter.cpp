@@ -95,51 +95,96 @@ void DrawLines(HDC hdc, const RECT& rcBox, COLORREF crColour, const std::vector<
     ::DeleteObject(hPen);
 }
 
-// The icon drawn greyed: its colours toward grey and halfway into the
-// background, as the system shows what is not there to be used.
+// A 32-bit picture the size of an icon, for drawing it apart.
+class CIconPicture {
+public:
+    CIconPicture(HDC hdc, int nSize) : m_nSize(nSize) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = nSize;
+        info.bmiHeader.biHeight = -nSize;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        m_hdc = ::CreateCompatibleDC(hdc);
+        m_hBitmap = ::CreateDIBSection(m_hdc, &info, DIB_RGB_COLORS, &m_pBits, nullptr, 0);
+        if (m_hdc != nullptr && m_hBitmap != nullptr) {
+            m_hOld = ::SelectObject(m_hdc, m_hBitmap);
+        }
+    }
+    ~CIconPicture() {
+        if (m_hOld != nullptr) {
+            ::SelectObject(m_hdc, m_hOld);
+        }
+        if (m_hBitmap != nullptr) {
+            ::DeleteObject(m_hBitmap);
+        }
+        if (m_hdc != nullptr) {
+            ::DeleteDC(m_hdc);
+        }
+    }
+    CIconPicture(const CIconPicture&) = delete;
+    CIconPicture& operator=(const CIconPicture&) = delete;
+
+    BOOL IsMade() const { return m_hOld != nullptr; }
+    HDC Dc() const { return m_hdc; }
+    DWORD* Pixels() const { return static_cast<DWORD*>(m_pBits); }
+
+    // The icon and its overlay, drawn on a ground of this one colour.
+    void Draw(const EntryIcon& icon, DWORD dwGround) const {
+        std::fill(Pixels(), Pixels() + m_nSize * m_nSize, dwGround);
+        ::DrawIconEx(m_hdc, 0, 0, icon.icon.get(), m_nSize, m_nSize, 0, nullptr, DI_NORMAL);
+        if (icon.overlay != nullptr) {
+            ::DrawIconEx(m_hdc, 0, 0, icon.overlay.get(), m_nSize, m_nSize, 0, nullptr, DI_NORMAL);
+        }
+        ::GdiFlush();
+    }
+
+private:
+    int m_nSize;
+    HDC m_hdc = nullptr;
+    HBITMAP m_hBitmap = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+    void* m_pBits = nullptr;
+};
+
+int Channel(DWORD dw, int nShift) {
+    return static_cast<int>((dw >> nShift) & 0xFF);
+}
+
+// The icon drawn greyed: its colours made grey and half seen through, over
+// the row's background, as the system shows what is not to be used. How
+// much of each pixel the icon covers comes from drawing it on black and on
+// white.
 void DrawGhosted(HDC hdc, int x, int y, int nSize, const EntryIcon& icon, COLORREF crBack) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = nSize;
-    info.bmiHeader.biHeight = -nSize;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HDC hMemory = ::CreateCompatibleDC(hdc);
-    HBITMAP hBitmap = ::CreateDIBSection(hMemory, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (hMemory == nullptr || hBitmap == nullptr) {
-        if (hBitmap != nullptr) {
-            ::DeleteObject(hBitmap);
-        }
-        if (hMemory != nullptr) {
-            ::DeleteDC(hMemory);
-        }
+    CIconPicture onBlack(hdc, nSize);
+    CIconPicture onWhite(hdc, nSize);
+    if (!onBlack.IsMade() || !onWhite.IsMade()) {
         return;
     }
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    RECT rc = {0, 0, nSize, nSize};
-    HBRUSH hBack = ::CreateSolidBrush(crBack);
-    ::FillRect(hMemory, &rc, hBack);
-    ::DeleteObject(hBack);
-    ::DrawIconEx(hMemory, 0, 0, icon.icon.get(), nSize, nSize, 0, nullptr, DI_NORMAL);
-    if (icon.overlay != nullptr) {
-        ::DrawIconEx(hMemory, 0, 0, icon.overlay.get(), nSize, nSize, 0, nullptr, DI_NORMAL);
-    }
-    ::GdiFlush();
-    auto* pPixel = static_cast<DWORD*>(pBits);
-    const int nBackGrey =
-        (GetRValue(crBack) * 30 + GetGValue(crBack) * 59 + GetBValue(crBack) * 11) / 100;
+    onBlack.Draw(icon, 0x000000);
+    onWhite.Draw(icon, 0xFFFFFF);
+    const int nBack[3] = {GetBValue(crBack), GetGValue(crBack), GetRValue(crBack)};
+    DWORD* pOut = onBlack.Pixels();
+    const DWORD* pWhite = onWhite.Pixels();
     for (int i = 0; i < nSize * nSize; ++i) {
-        DWORD dw = pPixel[i];
-        int nGrey = (((dw >> 16) & 0xFF) * 30 + ((dw >> 8) & 0xFF) * 59 + (dw & 0xFF) * 11) / 100;
-        int nShown = (nGrey + nBackGrey) / 2;
-        pPixel[i] = static_cast<DWORD>((nShown << 16) | (nShown << 8) | nShown);
+        const DWORD dwBlack = pOut[i];
+        // Covered: 255 where the icon is opaque, 0 where it is not there.
+        const int nCover = 255 - (Channel(pWhite[i], 8) - Channel(dwBlack, 8));
+        const int nGrey = nCover > 0 ? (Channel(dwBlack, 16) * 30 + Channel(dwBlack, 8) * 59 +
+                                        Channel(dwBlack, 0) * 11) /
+                                           nCover * 255 / 100
+                                     : 0;
+        // Half of the cover, over the background.
+        const int nShown = nCover / 2;
+        DWORD dwOut = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int nValue = (std::min(nGrey, 255) * nShown + nBack[c] * (255 - nShown)) / 255;
+            dwOut |= static_cast<DWORD>(nValue) << (8 * c);
+        }
+        pOut[i] = dwOut;
     }
-    ::BitBlt(hdc, x, y, nSize, nSize, hMemory, 0, 0, SRCCOPY);
-    ::SelectObject(hMemory, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMemory);
+    ::BitBlt(hdc, x, y, nSize, nSize, onBlack.Dc(), 0, 0, SRCCOPY);
 }
 
 } // namespace

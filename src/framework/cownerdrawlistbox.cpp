@@ -23,13 +23,15 @@ const size_t kMostTipCharacters = 1000;
 // The widest a tooltip line grows, at 96 DPI, before it breaks.
 const int kTipWidth = 480;
 
-TOOLINFOA TipTool(HWND hList) {
-    TOOLINFOA tool{};
+// The one tool of the row tooltip, placed by the list where the pointer rests.
+TOOLINFOW TipTool(HWND hList, const wchar_t* pszText) {
+    TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_SUBCLASS | TTF_TRANSPARENT;
+    // The pointer goes through it to the rows beneath.
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
     tool.hwnd = hList;
     tool.uId = kTipTool;
-    tool.lpszText = LPSTR_TEXTCALLBACKA;
+    tool.lpszText = const_cast<wchar_t*>(pszText);
     return tool;
 }
 
@@ -141,14 +143,20 @@ BOOL COwnerDrawListBox::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_MOUSEMOVE:
         TrackTip({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return FALSE;
+    case WM_MOUSEHOVER:
+        ShowTip();
+        return FALSE;
+    case WM_MOUSELEAVE:
+        OnLeave();
+        return FALSE;
     case WM_VSCROLL:
     case WM_MOUSEWHEEL:
     case WM_KEYDOWN:
-        // The rows move under the pointer.
-        ResetTip();
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        // The pointer left, or the rows move under it.
+        HideTip();
         return FALSE;
-    case WM_NOTIFY:
-        return OnTipText(reinterpret_cast<NMHDR*>(lParam));
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
             return FALSE;
@@ -185,51 +193,61 @@ BOOL COwnerDrawListBox::CreateTip() {
     }
     INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&init);
-    m_hTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+    m_hTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
                                ::GetModuleHandleA(nullptr), nullptr);
     if (m_hTip == nullptr) {
         return FALSE;
     }
-    TOOLINFOA tool = TipTool(m_hWnd);
-    ::SendMessageA(m_hTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    ::SendMessageA(m_hTip, TTM_SETMAXTIPWIDTH, 0,
+    TOOLINFOW tool = TipTool(m_hWnd, L"");
+    ::SendMessageW(m_hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ::SendMessageW(m_hTip, TTM_SETMAXTIPWIDTH, 0,
                    platform::ScaleToDpi(kTipWidth, platform::WindowDpi(m_hWnd)));
     return TRUE;
 }
 
+// A pointer that comes to another row takes the tip down; resting there, it
+// brings that row's tip up (WM_MOUSEHOVER); the tip stays while the pointer
+// stays on the row.
 void COwnerDrawListBox::TrackTip(POINT client) {
     LRESULT found = SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
     int nRow = HIWORD(found) != 0 ? -1 : static_cast<int>(LOWORD(found));
-    if (nRow == m_nTipRow || !CreateTip()) {
+    if (nRow != m_nTipRow) {
+        HideTip();
+        m_nTipRow = nRow;
+    } else if (m_bTipShown || m_bTracking) {
+        return; // its tip stays, or the rest is still waited for
+    }
+    TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+    m_bTracking = ::TrackMouseEvent(&track);
+}
+
+// The system may tell of a leave late, once the pointer is back: only a
+// pointer that is gone takes the tip down.
+void COwnerDrawListBox::OnLeave() {
+    m_bTracking = FALSE;
+    POINT at;
+    if (::GetCursorPos(&at) && ::WindowFromPoint(at) == m_hWnd) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE | (m_bTipShown ? 0u : TME_HOVER), m_hWnd,
+                              HOVER_DEFAULT};
+        m_bTracking = ::TrackMouseEvent(&track);
         return;
     }
-    m_nTipRow = nRow;
-    ::SendMessageA(m_hTip, TTM_POP, 0, 0);
-    TOOLINFOA tool = TipTool(m_hWnd);
-    if (nRow < 0 || SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nRow),
-                                reinterpret_cast<LPARAM>(&tool.rect)) == LB_ERR) {
-        tool.rect = RECT{};
-    }
-    ::SendMessageA(m_hTip, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
+    HideTip();
 }
 
-void COwnerDrawListBox::ResetTip() {
-    if (m_hTip != nullptr) {
-        ::SendMessageA(m_hTip, TTM_POP, 0, 0);
+void COwnerDrawListBox::ShowTip() {
+    // A rest is told once: the next move on the row waits for another.
+    m_bTracking = FALSE;
+    if (m_nTipRow < 0 || m_nTipRow >= GetCount() || !CreateTip()) {
+        return;
     }
-    m_nTipRow = -1;
-}
-
-BOOL COwnerDrawListBox::OnTipText(NMHDR* pHeader) {
-    if (pHeader == nullptr || pHeader->hwndFrom != m_hTip || m_hTip == nullptr ||
-        (pHeader->code != TTN_GETDISPINFOA && pHeader->code != TTN_GETDISPINFOW)) {
-        return FALSE;
-    }
-    CString strTip =
-        m_nTipRow >= 0 && m_nTipRow < GetCount() ? m_pRows->RowTip(m_nTipRow) : CString();
+    CString strTip = m_pRows->RowTip(m_nTipRow);
     m_wstrTip = platform::ToWide(strTip.GetString(), static_cast<size_t>(strTip.GetLength()));
+    if (m_wstrTip.empty()) {
+        return;
+    }
     if (m_wstrTip.size() > kMostTipCharacters) {
         size_t nCut = kMostTipCharacters;
         if (IS_HIGH_SURROGATE(m_wstrTip[nCut - 1])) {
@@ -237,15 +255,31 @@ BOOL COwnerDrawListBox::OnTipText(NMHDR* pHeader) {
         }
         m_wstrTip = m_wstrTip.substr(0, nCut) + L"...";
     }
-    m_strTip = platform::FromWide(m_wstrTip.data(), m_wstrTip.size());
-    if (pHeader->code == TTN_GETDISPINFOA) {
-        auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pHeader);
-        pInfo->lpszText = const_cast<char*>(m_strTip.c_str());
-        pInfo->hinst = nullptr;
-    } else {
-        auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pHeader);
-        pInfo->lpszText = const_cast<wchar_t*>(m_wstrTip.c_str());
-        pInfo->hinst = nullptr;
+    TOOLINFOW tool = TipTool(m_hWnd, m_wstrTip.c_str());
+    ::SendMessageW(m_hTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Below the pointer, clear of it.
+    POINT at;
+    ::GetCursorPos(&at);
+    at.y +=
+        ::GetSystemMetrics(SM_CYCURSOR) / 2 + platform::ScaleToDpi(4, platform::WindowDpi(m_hWnd));
+    ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    ::SendMessageW(m_hTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    m_bTipShown = TRUE;
+    // Wine forgets the leave with the rest: the tip goes when the pointer does.
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
+}
+
+void COwnerDrawListBox::HideTip() {
+    if (m_bTipShown && m_hTip != nullptr) {
+        TOOLINFOW tool = TipTool(m_hWnd, nullptr);
+        ::SendMessageW(m_hTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
     }
-    return TRUE;
+    m_bTipShown = FALSE;
+    if (m_nTipRow >= 0 && m_bTracking) {
+        TRACKMOUSEEVENT track{sizeof track, TME_CANCEL | TME_HOVER | TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&track);
+    }
+    m_bTracking = FALSE;
+    m_nTipRow = -1;
 }

@@ -62,18 +62,20 @@ private:
     // Handles one message before the list box; FALSE leaves it to the list box.
     BOOL OnListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
 
-    // The tooltip follows the row under the pointer.
+    // The tooltip follows the row under the pointer: shown when the pointer
+    // rests on a row, taken down when it moves on, leaves, or the rows move.
     void TrackTip(POINT client);
-    void ResetTip();
+    void OnLeave();
+    void ShowTip();
+    void HideTip();
     BOOL CreateTip();
-    // Fills in the text of the row under the pointer; TRUE when it was asked for.
-    BOOL OnTipText(NMHDR* pHeader);
     void Detach();
 
     CRows* m_pRows = nullptr;
     HWND m_hTip = nullptr;
-    int m_nTipRow = -1;
-    std::string m_strTip;   // the text the tooltip shows, in the program's code page
-    std::wstring m_wstrTip; // and in UTF-16, for a tooltip that asks so
+    int m_nTipRow = -1;       // the row under the pointer
+    BOOL m_bTracking = FALSE; // a rest of the pointer there is waited for
+    BOOL m_bTipShown = FALSE;
+    std::wstring m_wstrTip;                   // the text the tooltip shows
     CAccessibleRows* m_pAccessible = nullptr; // made when first asked for
 };
