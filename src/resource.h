@@ -131,9 +131,26 @@
 #define IDS_ENTRYMARK 123
 #define IDS_LOGTURNEDOFF 124
 
+// What the rows of the list tell in words: what an entry's icon shows, and
+// what the last Run did with it
+#define IDS_ROWPROGRAM 140
+#define IDS_ROWDOCUMENT 141
+#define IDS_ROWFOLDER 142
+#define IDS_ROWSHORTCUT 143
+#define IDS_ROWLINK 144
+#define IDS_ROWMISSING 145
+#define IDS_ROWTURNEDOFF 146
+#define IDS_ROWSTARTED 147
+#define IDS_ROWSKIPPEDRUNNING 148
+#define IDS_ROWSKIPPEDOFF 149
+#define IDS_ROWNOTSTARTED 150
+#define IDS_ROWNOTREACHED 151
+
 // Private window messages
 #define WM_RUNPROGRESS (WM_APP + 0x10) // a Run starts entry wParam (from 1)
 #define WM_RUNENDED (WM_APP + 0x11)    // the Run numbered wParam is over
+#define WM_ROWICONS (WM_APP + 0x40)    // to the list: icons of its rows were found
+#define WM_ROWMARKS (WM_APP + 0x41)    // to the list: a Run tells what it did with entries
 #define WM_RUNNOTICE                                                                               \
     (WM_APP + 0x20) // the notice of an unattended Run: wParam its icon, lParam the event
 

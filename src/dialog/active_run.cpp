@@ -20,6 +20,7 @@ void CActiveRun::Start(std::vector<RunEntry> entries, std::unique_ptr<CLaunchLog
         m_pWorker = std::make_unique<CRunWorker>();
     }
     const UINT nRunId = ++m_nRunId;
+    m_dlg.m_launchList.BeginRun(nRunId);
     m_nRunCount = static_cast<int>(entries.size());
     m_nRunStarting = 0;
     m_bProgressPosted = false;
@@ -72,6 +73,8 @@ void CActiveRun::PostRunEvent(UINT nRunId, const RunEvent& event) {
         break;
     case RunEvent::Kind::Started:
     case RunEvent::Kind::Skipped:
+        // Each entry's row shows what the Run did with it.
+        m_dlg.m_launchList.RecordRun(nRunId, event);
         break;
     }
 }
@@ -102,6 +105,7 @@ void CActiveRun::OnEnded(UINT nRunId) {
     const BOOL bQuit = m_bQuitWhenOver;
     m_bStopAsked = FALSE;
     m_bQuitWhenOver = FALSE;
+    m_dlg.m_launchList.EndRun(summary);
     if (summary.nFailed > 0) {
         ShowFailedStarts(summary);
     }

@@ -2,11 +2,16 @@
 
 #include "framework/cexception.h"
 #include "listfile/entry_line.h"
+#include "resource.h"
 
 #include <utility>
 
+CLaunchListView::CLaunchListView() : m_icons([this] { m_box.PostToList(WM_ROWICONS); }) {}
+
 void CLaunchListView::Attach(HWND hListBox) {
-    m_box.MakeDragList(hListBox);
+    m_box.MakeOwnerDrawList(hListBox, this);
+    m_painter.Measure(hListBox);
+    m_box.SetRowHeight(m_painter.GetRowHeight());
 }
 
 int CLaunchListView::Insert(int nIndex, const CString& strText) {
@@ -84,7 +89,7 @@ BOOL CLaunchListView::Load(std::vector<CLaunchEntry> entries) {
         ShowAll(m_list);
         return FALSE;
     }
-    m_list = std::move(loaded);
+    m_list.Adopt(std::move(loaded));
     return TRUE;
 }
 

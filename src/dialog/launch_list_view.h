@@ -2,17 +2,23 @@
 // together, so that the box always shows the list as it is. The list is
 // read from here, never from the box; the box keeps its own selection,
 // keyboard, drag and menu, and holds each entry's list-file line (a
-// turned-off entry's after a ";") for whoever reads them.
+// turned-off entry's after a ";") for whoever reads them. Each row shows its
+// entry's icon and what the last Run did with it (launch_list_rows.cpp).
 #pragma once
 
-#include "framework/cdraglistbox.h"
+#include "dialog/row_icons.h"
+#include "dialog/row_painter.h"
+#include "dialog/run_marks.h"
+#include "framework/cownerdrawlistbox.h"
 #include "framework/cstring.h"
 #include "listfile/launch_list.h"
 
 #include <vector>
 
-class CLaunchListView {
+class CLaunchListView : private COwnerDrawListBox::CRows {
 public:
+    CLaunchListView();
+
     // Binds the list box of this handle, made a drag list, to the list.
     void Attach(HWND hListBox);
 
@@ -46,6 +52,21 @@ public:
     // was, when the list box cannot hold them.
     BOOL Load(std::vector<CLaunchEntry> entries);
 
+    // Draws the row the list box asks for (WM_DRAWITEM).
+    void DrawRow(const DRAWITEMSTRUCT& item);
+
+    // A Run numbered nRunId begins with the list as it stands: the marks of
+    // the last Run go.
+    void BeginRun(UINT nRunId);
+    // On the Run's thread: one of the Run's reports.
+    void RecordRun(UINT nRunId, const RunEvent& event);
+    // The Run is over, as the summary says: every entry it tried, and those
+    // it did not reach, show it.
+    void EndRun(const RunSummary& summary);
+
+    // What row nIndex shows, its icon as far as it is known.
+    RowLook LookOf(int nIndex);
+
 private:
     // Shows every entry of the list in the box; FALSE when it cannot hold them.
     BOOL ShowAll(const CLaunchList& list) const;
@@ -53,6 +74,24 @@ private:
     // the box has no room for it (it then shows the entry as before).
     BOOL ShowEntry(int nIndex) const;
 
+    // The entry that row nIndex shows, when the list holds it there.
+    const CLaunchEntry* EntryShown(int nIndex, const CString& strShown) const;
+    // Puts the Run's outcomes on their entries and draws their rows again.
+    void ShowMarks(const std::vector<CRunMarks::Mark>& marks);
+    // Draws again the rows in view whose icons came.
+    void ShowIcons();
+
+    // COwnerDrawListBox::CRows
+    CString RowTip(int nIndex) override;
+    CString RowName(int nIndex) override;
+    void OnPosted(UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    void OnScaleChanged() override;
+
     CLaunchList m_list;
-    CDragListBox m_box;
+    COwnerDrawListBox m_box;
+    CRowPainter m_painter;
+    CRowIcons m_icons;
+    CRunMarks m_marks;
+    // How far the Run's entries have moved in the list, as last found.
+    int m_nMarkShift = 0;
 };

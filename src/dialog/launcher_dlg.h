@@ -112,6 +112,8 @@ public:
     void OnTurnOffOrOn();
     void OnContextMenu(HWND hWnd, POINT screenPoint);
     LRESULT OnDragList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMeasureItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawItem(WPARAM wParam, LPARAM lParam);
     // The Run's messages, handed to the Run under way.
     LRESULT OnRunProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunEnded(WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,13 @@
 #include "framework/cdialog.h"
 
+namespace {
+
+// The dialog whose window is being made on this thread: its owner-drawn
+// controls measure their items before the dialog is initialised.
+thread_local CDialog* t_pCreating = nullptr;
+
+} // namespace
+
 const MessageMap* CDialog::GetThisMessageMap() {
     static const MessageMapEntry s_entries[] = {{0, 0, 0, nullptr}};
     static const MessageMap s_map = {CWnd::GetThisMessageMap(), s_entries};
@@ -12,8 +20,11 @@ const MessageMap* CDialog::GetMessageMap() const {
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     HWND hParent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
+    CDialog* pOuter = t_pCreating;
+    t_pCreating = this;
     HWND hWnd = ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nIDTemplate),
                                      hParent, DialogProc, reinterpret_cast<LPARAM>(this));
+    t_pCreating = pOuter;
     return hWnd != nullptr;
 }
 
@@ -72,8 +83,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     } else {
         pDialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
     }
+    if (pDialog == nullptr && message == WM_MEASUREITEM && t_pCreating != nullptr) {
+        // An owner-drawn control being made asks the dialog being made.
+        pDialog = t_pCreating;
+        pDialog->m_hWnd = hWnd;
+    }
     if (pDialog == nullptr) {
-        // Messages that come before WM_INITDIALOG get the default handling.
+        // Other messages that come before WM_INITDIALOG get the default handling.
         return FALSE;
     }
     return pDialog->HandleDialogMessage(message, wParam, lParam);

@@ -19,7 +19,10 @@ int CLaunchList::Insert(int nIndex, const CString& strText) {
     if (nIndex < 0 || nIndex > GetCount()) {
         return -1;
     }
-    m_entries.insert(m_entries.begin() + nIndex, CLaunchEntry{strText, FALSE});
+    CLaunchEntry entry;
+    entry.strText = strText;
+    entry.nId = NextId();
+    m_entries.insert(m_entries.begin() + nIndex, std::move(entry));
     return nIndex;
 }
 
@@ -49,7 +52,12 @@ BOOL CLaunchList::Replace(int nIndex, CString strText) {
     if (!IsEntry(nIndex)) {
         return FALSE;
     }
-    m_entries[Place(nIndex)].strText = std::move(strText);
+    CLaunchEntry& entry = m_entries[Place(nIndex)];
+    if (entry.strText != strText) {
+        entry.outcome = EntryOutcome::None;
+        entry.nOutcomeValue = 0;
+    }
+    entry.strText = std::move(strText);
     return TRUE;
 }
 
@@ -61,6 +69,47 @@ BOOL CLaunchList::SetTurnedOff(int nIndex, BOOL bTurnedOff) {
     return TRUE;
 }
 
+int CLaunchList::FindId(UINT nId, int nHint) const {
+    if (IsEntry(nHint) && m_entries[Place(nHint)].nId == nId) {
+        return nHint;
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_entries[Place(i)].nId == nId) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CLaunchList::SetOutcome(int nIndex, EntryOutcome outcome, UINT nValue) {
+    if (IsEntry(nIndex)) {
+        m_entries[Place(nIndex)].outcome = outcome;
+        m_entries[Place(nIndex)].nOutcomeValue = nValue;
+    }
+}
+
+void CLaunchList::ClearOutcomes() {
+    for (CLaunchEntry& entry : m_entries) {
+        entry.outcome = EntryOutcome::None;
+        entry.nOutcomeValue = 0;
+    }
+}
+
 void CLaunchList::Load(std::vector<CLaunchEntry> entries) {
+    UINT nId = m_nNextId;
+    for (CLaunchEntry& entry : entries) {
+        entry.outcome = EntryOutcome::None;
+        entry.nOutcomeValue = 0;
+        entry.nId = nId++;
+    }
     m_entries.swap(entries);
+    m_nNextId = nId;
+}
+
+void CLaunchList::Adopt(CLaunchList&& other) {
+    m_entries.swap(other.m_entries);
+    other.m_entries.clear();
+    for (CLaunchEntry& entry : m_entries) {
+        entry.nId = NextId();
+    }
 }

@@ -116,6 +116,10 @@ PumpResult DragMouse(POINT from, POINT to) {
     return result;
 }
 
+PumpResult MoveMouseTo(POINT at) {
+    return SendMouse(at.x, at.y, MOUSEEVENTF_MOVE, 150);
+}
+
 PumpResult RightClickAt(POINT at) {
     SendMouse(at.x, at.y, MOUSEEVENTF_MOVE);
     SendMouse(at.x, at.y, MOUSEEVENTF_RIGHTDOWN);

@@ -37,6 +37,10 @@ PumpResult ClickAt(POINT at);
 // input, pumping after each step; then moves the pointer away.
 PumpResult DragMouse(POINT from, POINT to);
 
+// Moves the pointer to a point of the screen, as real mouse input, and
+// leaves it there; then pumps until quiet.
+PumpResult MoveMouseTo(POINT at);
+
 // Clicks the right mouse button at a point of the screen, as real mouse
 // input, then pumps until quiet (a menu it opens runs inside the pump).
 PumpResult RightClickAt(POINT at);

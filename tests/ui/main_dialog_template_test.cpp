@@ -31,7 +31,7 @@ const ControlRow kControls[] = {
     {"Button", IDC_HELP, 0x50010000, {185, 91, 70, 14}, "&Help"},
     {"Button", IDC_ABOUT, 0x50010000, {185, 108, 70, 14}, "A&bout..."},
     {"Button", IDCANCEL, 0x50010000, {185, 125, 70, 14}, "&Quit"},
-    {"ListBox", IDC_PROGRAMS, 0x50A11001, {10, 20, 158, 118}, ""},
+    {"ListBox", IDC_PROGRAMS, 0x50A11051, {10, 20, 158, 118}, ""},
     {"Static", IDC_LISTLABEL, 0x50000000, {11, 6, 66, 8}, "Programs to launch:"},
     {"Static", IDC_TITLE, 0x50020000, {5, 153, 47, 8}, "Quenzar!"},
     {"Static", IDC_APPICON, 0x50000003, {237, 143, 18, 20}, ""},

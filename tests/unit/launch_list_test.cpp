@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,92 @@ TEST(LaunchList, LongTextsInAnyScriptStayWhole) {
     EXPECT_EQ(TextsOf(list), (Texts{longText, "a", "b"}));
     ASSERT_TRUE(list.Replace(1, CString(longText.c_str())));
     EXPECT_EQ(TextsOf(list), (Texts{longText, longText, "b"}));
+}
+
+// What the last Run did belongs to the entry: every change of the list
+// carries it along with the entry, found again by the entry's id; a text
+// that changes loses it, and a Run's start, a load and a clear take all away.
+TEST(LaunchList, TheLastRunsOutcomeMovesWithItsEntryUntilTheEntryChanges) {
+    struct Row {
+        const char* name;
+        std::function<void(CLaunchList&)> change;
+        int nPlaceOfB; // where "b", which did not start, is afterwards; -1: gone
+        bool bKept;    // and whether it still shows that
+    };
+    const Row rows[] = {
+        {"moved to the top", [](CLaunchList& l) { l.Move(1, 0); }, 0, true},
+        {"moved to the end", [](CLaunchList& l) { l.Move(1, 2); }, 2, true},
+        {"an entry put in above it", [](CLaunchList& l) { l.Insert(0, "x"); }, 2, true},
+        {"the entry above it taken out", [](CLaunchList& l) { l.Remove(0); }, 0, true},
+        {"another entry edited", [](CLaunchList& l) { l.Replace(0, "x"); }, 1, true},
+        {"edited to the same text", [](CLaunchList& l) { l.Replace(1, "b"); }, 1, true},
+        {"edited to another text", [](CLaunchList& l) { l.Replace(1, "b2"); }, 1, false},
+        {"taken out itself", [](CLaunchList& l) { l.Remove(1); }, -1, false},
+        {"every outcome taken away", [](CLaunchList& l) { l.ClearOutcomes(); }, 1, false},
+        {"the list loaded anew",
+         [](CLaunchList& l) {
+             l.Load({"a", "b", "c"});
+         },
+         1, false},
+        {"the list cleared", [](CLaunchList& l) { l.Clear(); }, -1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CLaunchList list = ListOf(kABC);
+        const UINT nIdOfB = list.GetEntry(1).nId;
+        list.SetOutcome(0, EntryOutcome::Started, 33);
+        list.SetOutcome(1, EntryOutcome::NotStarted, 2);
+        row.change(list);
+        const int nFound = list.FindId(nIdOfB, 1);
+        if (row.bKept) {
+            ASSERT_EQ(nFound, row.nPlaceOfB);
+            EXPECT_EQ(list.GetEntry(nFound).outcome, EntryOutcome::NotStarted);
+            EXPECT_EQ(list.GetEntry(nFound).nOutcomeValue, 2u);
+            continue;
+        }
+        if (row.nPlaceOfB >= 0 && nFound >= 0) {
+            EXPECT_EQ(list.GetEntry(nFound).outcome, EntryOutcome::None);
+        }
+        // Whatever stands there now shows no outcome of that Run for "b".
+        if (row.nPlaceOfB >= 0 && row.nPlaceOfB < list.GetCount()) {
+            EXPECT_EQ(list.GetEntry(row.nPlaceOfB).outcome, EntryOutcome::None);
+        }
+    }
+}
+
+// An id names one entry for good: no other entry of the list, made before
+// or after it, by any change, a load or an adoption, has had it.
+TEST(LaunchList, NoTwoEntriesEverHaveOneId) {
+    CLaunchList list = ListOf(kABC);
+    std::map<UINT, std::string> textOfId;
+    // Every id now in the list is new, or an entry that stayed with its text.
+    auto check = [&](const char* pszStage) {
+        SCOPED_TRACE(pszStage);
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const CLaunchEntry& entry = list.GetEntry(i);
+            EXPECT_NE(entry.nId, 0u);
+            auto found = textOfId.emplace(entry.nId, entry.strText.str());
+            EXPECT_EQ(found.first->second, entry.strText.str()) << "id " << entry.nId;
+        }
+    };
+    check("made");
+    const UINT nRemoved = list.GetEntry(1).nId;
+    list.Remove(1);
+    list.Insert(1, "b");
+    EXPECT_NE(list.GetEntry(1).nId, nRemoved) << "the same text put back is another entry";
+    list.Insert(-1, "d");
+    list.Move(3, 0);
+    check("changed");
+    list.Load({"x", "y"});
+    check("loaded");
+    CLaunchList other = ListOf({"p", "q", "r"});
+    list.Adopt(std::move(other));
+    EXPECT_EQ(TextsOf(list), (Texts{"p", "q", "r"}));
+    EXPECT_EQ(other.GetCount(), 0);
+    check("adopted");
+    EXPECT_EQ(list.FindId(0), -1);
+    EXPECT_EQ(list.FindId(list.GetEntry(2).nId, 99), 2) << "a hint past the end is passed over";
+    EXPECT_EQ(list.FindId(list.GetEntry(2).nId, 0), 2) << "a wrong hint is passed over";
 }
 
 } // namespace
