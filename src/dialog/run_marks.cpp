@@ -1,6 +1,6 @@
 #include "dialog/run_marks.h"
 
-#include "launcher/start_error.h"
+#include "dialog/start_error.h"
 #include "resource.h"
 
 #include <utility>

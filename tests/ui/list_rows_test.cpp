@@ -42,11 +42,11 @@ class ListRows : public ListCommandTest {
 protected:
     void SetUp() override {
         SetEnvironmentVariableA(kRecorderLogVariable, m_dir.File("recorder.log").c_str());
-        m_dlg.m_runOptions = RunOptions();
+        m_dlg.m_run.SetOptions(StartOptions());
     }
     void TearDown() override {
         SetEnvironmentVariableA(kRecorderLogVariable, nullptr);
-        m_dlg.m_runOptions = RunOptions();
+        m_dlg.m_run.SetOptions(StartOptions());
         // A balloon or tooltip left up closes, so the next test starts clean.
         MoveMouseTo({0, 0});
         m_dlg.GetDlgItem(IDC_PROGRAMS).SendMessage(WM_SETFOCUS);
@@ -318,14 +318,16 @@ TEST_F(ListRows, AfterARunEachRowShowsWhatTheRunDidUntilTheListIsLoaded) {
 // reached, each row saying so; one left out as running says that.
 TEST_F(ListRows, AStoppedRunLeavesTheRestNotReached) {
     Start({Recorder("one"), Recorder("two"), Recorder("three")}, -1);
-    m_dlg.m_runOptions.dwPauseMs = 20000;
+    StartOptions paused;
+    paused.run.dwPauseMs = 20000;
+    m_dlg.m_run.SetOptions(paused);
     m_responder.RunCommand(m_dlg.m_hWnd, IDOK);
     for (int waited = 0; waited < 20000 && OutcomeOf(0) == EntryOutcome::None; waited += 20) {
         PumpMessages(10, 20);
     }
     ASSERT_EQ(OutcomeOf(0), EntryOutcome::Started) << "the first start was not shown meanwhile";
-    m_dlg.StopRun();
-    PumpMessages();
+    m_dlg.m_run.Stop(FALSE);
+    PumpUntilRunEnds(m_dlg);
     EXPECT_EQ(OutcomeOf(1), EntryOutcome::NotReached);
     EXPECT_EQ(OutcomeOf(2), EntryOutcome::NotReached);
     EXPECT_NE(MarkOf(1), MarkOf(0));
@@ -342,8 +344,9 @@ TEST_F(ListRows, AStoppedRunLeavesTheRestNotReached) {
         ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                                    nullptr, &startup, &process));
     }
-    m_dlg.m_runOptions = RunOptions();
-    m_dlg.m_runOptions.bSkipRunning = TRUE;
+    StartOptions skipping;
+    skipping.run.bSkipRunning = TRUE;
+    m_dlg.m_run.SetOptions(skipping);
     Start({Recorder("left out")}, -1);
     RunList();
     EXPECT_EQ(OutcomeOf(0), EntryOutcome::SkippedRunning);

@@ -1,12 +1,15 @@
 // The main dialog as it stands on screen: read back from the live window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "resource.h"
+#include "support/pixels.h"
 #include "support/saved_win_ini.h"
+#include "support/test_paths.h"
 #include "support/ui_app.h"
 
 namespace {
@@ -238,6 +241,54 @@ TEST_F(MainDialogTemplate, BackgroundIsButtonFace) {
     COLORREF color = ::GetPixel(hdc, rc.left, rc.top);
     ::ReleaseDC(m_hDialog, hdc);
     EXPECT_EQ(color, ::GetSysColor(COLOR_BTNFACE));
+}
+
+// At any scale a row of the list is as tall as the small icon of that
+// scale (16 pixels at 96 DPI, 24 at 144) and as the text, and shows an
+// entry's icon at exactly that size: a program's own icon drawn sharp, not
+// a smaller one stretched.
+TEST_F(MainDialogTemplate, RowsHoldTheSmallIconOfTheScaleDrawnSharp) {
+    HWND hList = ::GetDlgItem(m_hDialog, IDC_PROGRAMS);
+    HDC hdc = ::GetDC(m_hDialog);
+    const int nDpi = ::GetDeviceCaps(hdc, LOGPIXELSY);
+    HGDIOBJ hOldFont =
+        ::SelectObject(hdc, reinterpret_cast<HFONT>(::SendMessageA(hList, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(hdc, &metrics);
+    ::SelectObject(hdc, hOldFont);
+    ::ReleaseDC(m_hDialog, hdc);
+    const int nIconSize = ::MulDiv(16, nDpi, 96);
+    const int nRowHeight = static_cast<int>(::SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_GE(nRowHeight, nIconSize);
+    EXPECT_GE(nRowHeight, metrics.tmHeight);
+    EXPECT_LE(nRowHeight, std::max(nIconSize, static_cast<int>(metrics.tmHeight)) + nDpi / 24)
+        << "rows taller than they need";
+
+    CLauncherDlg& dlg = *static_cast<CLauncherDlg*>(TestApp().m_pMainWnd);
+    const std::string program = testing_support::ProgramFile("quenzar.exe");
+    ASSERT_TRUE(dlg.m_launchList.Load({CLaunchEntry{CString(program.c_str())}}));
+    MSG msg;
+    for (DWORD dwStart = ::GetTickCount();
+         dlg.m_launchList.LookOf(0).pIcon == nullptr && ::GetTickCount() - dwStart < 20000;) {
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::DispatchMessageA(&msg);
+        }
+        ::Sleep(10);
+    }
+    ASSERT_NE(dlg.m_launchList.LookOf(0).pIcon, nullptr) << "the icon did not come";
+    RECT rcClient;
+    ::GetClientRect(hList, &rcClient);
+    std::vector<DWORD> row = testing_support::DrawnPixels(
+        rcClient.right / 2, nRowHeight, 0, [&](HDC hdcRow) {
+            ::SendMessageA(hList, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdcRow), PRF_CLIENT);
+        });
+    HICON hIcon = nullptr;
+    UINT nId = 0;
+    ASSERT_EQ(::PrivateExtractIconsA(program.c_str(), 0, nIconSize, nIconSize, &hIcon, &nId, 1, 0),
+              1u);
+    EXPECT_GE(testing_support::BestIconMatch(row, rcClient.right / 2, nRowHeight, hIcon, nIconSize),
+              0.95);
+    ::DestroyIcon(hIcon);
 }
 
 } // namespace

@@ -230,7 +230,7 @@ TEST(LaunchList, TheLastRunsOutcomeMovesWithItsEntryUntilTheEntryChanges) {
         {"every outcome taken away", [](CLaunchList& l) { l.ClearOutcomes(); }, 1, false},
         {"the list loaded anew",
          [](CLaunchList& l) {
-             l.Load({"a", "b", "c"});
+             l.Load({CLaunchEntry{"a"}, CLaunchEntry{"b"}, CLaunchEntry{"c"}});
          },
          1, false},
         {"the list cleared", [](CLaunchList& l) { l.Clear(); }, -1, false},
@@ -282,7 +282,7 @@ TEST(LaunchList, NoTwoEntriesEverHaveOneId) {
     list.Insert(-1, "d");
     list.Move(3, 0);
     check("changed");
-    list.Load({"x", "y"});
+    list.Load({CLaunchEntry{"x"}, CLaunchEntry{"y"}});
     check("loaded");
     CLaunchList other = ListOf({"p", "q", "r"});
     list.Adopt(std::move(other));
