@@ -4,6 +4,7 @@
 #include "listfile/entry_line.h"
 #include "resource.h"
 
+#include <deque>
 #include <utility>
 
 CLaunchListView::CLaunchListView() : m_icons([this] { m_box.PostToList(WM_ROWICONS); }) {}
@@ -94,15 +95,19 @@ BOOL CLaunchListView::Load(std::vector<CLaunchEntry> entries) {
 }
 
 BOOL CLaunchListView::ShowAll(const CLaunchList& list) const {
-    std::vector<CString> lines;
+    // An entry that is on is its own line; the lines of entries turned off
+    // are made here, in a store that never moves them.
+    std::deque<CString> turnedOffLines;
+    std::vector<const char*> lines;
     lines.reserve(static_cast<size_t>(list.GetCount()));
     for (int i = 0; i < list.GetCount(); ++i) {
-        lines.push_back(ListFileLine(list.GetEntry(i)));
+        const CLaunchEntry& entry = list.GetEntry(i);
+        if (entry.bTurnedOff) {
+            turnedOffLines.push_back(ListFileLine(entry));
+            lines.push_back(turnedOffLines.back());
+        } else {
+            lines.push_back(entry.strText);
+        }
     }
-    std::vector<const char*> texts;
-    texts.reserve(lines.size());
-    for (const CString& strLine : lines) {
-        texts.push_back(strLine);
-    }
-    return m_box.ReplaceContent(texts);
+    return m_box.ReplaceContent(lines);
 }

@@ -2,11 +2,18 @@
 
 #include <utility>
 
+namespace {
+
+const char kMarkText[] = {kTurnedOffMark, '\0'};
+
+} // namespace
+
+const char* ListFileMark(const CLaunchEntry& entry) {
+    return entry.bTurnedOff ? kMarkText : "";
+}
+
 CString ListFileLine(const CLaunchEntry& entry) {
-    if (!entry.bTurnedOff) {
-        return entry.strText;
-    }
-    CString strLine(1, kTurnedOffMark);
+    CString strLine = ListFileMark(entry);
     strLine += entry.strText;
     return strLine;
 }

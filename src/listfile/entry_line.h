@@ -10,8 +10,12 @@
 // The mark that begins the line of an entry turned off.
 inline constexpr char kTurnedOffMark = ';';
 
+// What comes before the entry's text in its line: the mark for an entry
+// turned off, else nothing.
+const char* ListFileMark(const CLaunchEntry& entry);
+
 // The entry as a list file holds it, and as its list box shows it to other
-// programs: the text, with the mark before it when the entry is turned off.
+// programs: its mark (ListFileMark), then its text.
 CString ListFileLine(const CLaunchEntry& entry);
 
 // The entry a line of a list file stands for: turned off, with the text

@@ -4,6 +4,7 @@
 #include "listfile/list_text.h"
 #include "platform/code_pages.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -19,8 +20,9 @@ void WriteChunk(CFile& file, std::string& chunk) {
     }
 }
 
-// Writes nCount lines, textOf(i) the text of line i (a reference or a value).
-template <typename TextOf> void WriteLines(CFile& file, size_t nCount, TextOf textOf) {
+// Writes nCount lines: markOf(i), then textOf(i), the text of line i.
+template <typename MarkOf, typename TextOf>
+void WriteLines(CFile& file, size_t nCount, MarkOf markOf, TextOf textOf) {
     const UINT nProgramCodePage = platform::ProgramCodePage();
     std::string chunk;
     chunk.reserve(kChunkSize);
@@ -31,9 +33,11 @@ template <typename TextOf> void WriteLines(CFile& file, size_t nCount, TextOf te
         const std::string& line = nProgramCodePage == CP_UTF8
                                       ? entry.str()
                                       : (converted = EncodeListEntry(entry, nProgramCodePage));
-        if (chunk.size() + line.size() + 1 > kChunkSize) {
+        const char* pszMark = markOf(i);
+        if (chunk.size() + std::strlen(pszMark) + line.size() + 1 > kChunkSize) {
             WriteChunk(file, chunk);
         }
+        chunk += pszMark;
         chunk += line;
         chunk += '\n';
     }
@@ -43,10 +47,15 @@ template <typename TextOf> void WriteLines(CFile& file, size_t nCount, TextOf te
 } // namespace
 
 void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
-    WriteLines(file, entries.size(), [&entries](size_t i) -> const CString& { return entries[i]; });
+    WriteLines(
+        file, entries.size(), [](size_t) { return ""; },
+        [&entries](size_t i) -> const CString& { return entries[i]; });
 }
 
 void WriteListEntries(CFile& file, const CLaunchList& list) {
-    WriteLines(file, static_cast<size_t>(list.GetCount()),
-               [&list](size_t i) { return ListFileLine(list.GetEntry(static_cast<int>(i))); });
+    // Each line as ListFileLine makes it, without a copy of its text.
+    WriteLines(
+        file, static_cast<size_t>(list.GetCount()),
+        [&list](size_t i) { return ListFileMark(list.GetEntry(static_cast<int>(i))); },
+        [&list](size_t i) -> const CString& { return list.GetText(static_cast<int>(i)); });
 }

@@ -75,9 +75,9 @@ TEST_F(Run, EntriesTurnedOffAreLeftOutWithABlockOfTheirOwn) {
     StartWith(lines);
     EXPECT_EQ(ListBoxEntries(m_program.Control(IDC_PROGRAMS)), lines);
     PressRun();
-    std::vector<RecordedStart> starts = WaitForStarts(2);
+    WaitForStarts(2);
     Sleep(500); // time for a start that should not come
-    starts = ReadRecorderLog(m_recorderLog);
+    const std::vector<RecordedStart> starts = ByStartTime(ReadRecorderLog(m_recorderLog));
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(starts[0].commandLine, RecorderEntry("one"));
     EXPECT_EQ(starts[1].commandLine, RecorderEntry("two"));
