@@ -200,8 +200,8 @@ private:
     void HideBalloon();
 
     BOOL m_bEndsAtStart = FALSE; // see EndsAtStart
-    UINT m_nRunId = 0;           // numbers the Runs, so a late message of one is known
-    int m_nRunCount = 0;         // the entries of the Run under way
+    UINT m_nRunId = 0;   // numbers the Runs, so a late message of one is known
+    int m_nRunCount = 0; // the entries of the Run under way
     // The entry being started, from 1, and whether a message about it waits.
     std::atomic<int> m_nRunStarting{0};
     std::atomic<bool> m_bProgressPosted{false};

@@ -3,9 +3,9 @@
 // <value> (OK if above 32)" and an empty line, or "Skipping : <entry>,
 // already running" and an empty line for an entry left out because its
 // program was running, "Skipping : <entry>, turned off" and an empty line
-// for an entry turned off; a stopped Run's log ends with "Stopped : <n> of <m>
-// entries" and an empty line. CR LF line ends, UTF-8 without a byte order
-// mark.
+// for an entry turned off; a stopped Run's log ends with "Stopped : <n> of
+// <m> entries" and an empty line. CR LF line ends, UTF-8 without a byte
+// order mark.
 #pragma once
 
 #include "framework/cstdiofile.h"
