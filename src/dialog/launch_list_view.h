@@ -26,8 +26,8 @@ public:
     CDragListBox& Box() { return m_box; }
 
     // Puts the text in at nIndex (-1: at the end), an entry that is on, and
-    // answers its index. A list box out of room is a memory shortage: CMemoryException, nothing
-    // changed.
+    // answers its index. A list box out of room is a memory shortage:
+    // CMemoryException, nothing changed.
     int Insert(int nIndex, const CString& strText);
 
     // Takes entry nIndex out; nothing for an index the list does not have.

@@ -2,10 +2,11 @@
 // command line started and the value the start returned, and an empty line
 // ("Launching : <command line>, Return value is : <value> (OK if above 32)");
 // the block of an entry left out because its program was running ("Skipping
-// : <entry>, already running"); a stopped Run's log ends with the block
-// "Stopped : <n> of <m> entries". CR LF line ends, UTF-8 without a byte order
-// mark. The words of the blocks and the log's numbered name are handed in by
-// whoever makes the log (the program takes them from its string table).
+// : <entry>, already running") or because it is turned off ("Skipping :
+// <entry>, turned off"); a stopped Run's log ends with the block "Stopped :
+// <n> of <m> entries". CR LF line ends, UTF-8 without a byte order mark. The
+// words of the blocks and the log's numbered name are handed in by whoever
+// makes the log (the program takes them from its string table).
 #pragma once
 
 #include "framework/cstdiofile.h"

@@ -95,11 +95,11 @@ void CRunWorker::RunEntries() {
 
 // Starts the entries in order, a block in the log (when there is one) after
 // each start; a failed write ends the Run at that block (the exception
-// leaves). An entry turned off is left out with a block of its own, and is
-// not even resolved. The options add their steps: a delay before the first start,
-// once; an entry whose program ran before the Run is left out with a block of
-// its own, and between two starts the Run waits until the one before is
-// ready, then pauses; a stop ends any wait at once.
+// leaves). An entry turned off is left out with a block of its own, without
+// being resolved. The options add their steps: a delay before the first
+// start, once; an entry whose program ran before the Run is left out with a
+// block of its own, and between two starts the Run waits until the one
+// before is ready, then pauses; a stop ends any wait at once.
 RunOutcome CRunWorker::StartEntries() {
     const int nCount = m_summary.nCount;
     CRunSteps steps(m_options, m_hStop);

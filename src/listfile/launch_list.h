@@ -40,7 +40,7 @@ public:
     // The first entry of this text; -1 when there is none.
     int Find(const CString& strText) const;
 
-    // Puts a new entry, on, of this text at nIndex, the entries from there on
+    // Puts a new entry of this text, on, at nIndex, the entries from there on
     // one place down; -1 (or the count) adds it at the end. Answers its
     // index, or -1 for a place the list does not have, changing nothing.
     int Insert(int nIndex, const CString& strText);

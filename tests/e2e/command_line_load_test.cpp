@@ -6,6 +6,7 @@
 
 #include "resource.h"
 #include "support/process_driver.h"
+#include "support/recent_documents.h"
 #include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 #include "support/window_text.h"
@@ -112,6 +113,37 @@ TEST_F(CommandLineLoad, NamesThatAreNoListFileAreReported) {
         ASSERT_NE(m_program.WaitForWindow(), nullptr);
         EXPECT_TRUE(ListBoxEntries(m_program.Control(IDC_PROGRAMS)).empty());
         QuitCleanly();
+    }
+}
+
+// A list named on the command line goes into the recent documents before
+// the program ends, also when the start runs the list and quits at once.
+TEST_F(CommandLineLoad, TheListGoesIntoTheRecentDocumentsBeforeTheProgramEnds) {
+    struct Row {
+        const char* name;
+        const char* options;
+    };
+    const Row rows[] = {{"opened, then Quit", ""}, {"run and quit", "/run /quit "}};
+    int nRow = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string list = m_dir.File("recent " + std::to_string(GetCurrentProcessId()) +
+                                            "-" + std::to_string(++nRow) + ".qzr");
+        WriteTestFile(list, "");
+        ScopedPath link(RecentShortcutPath(list));
+        ASSERT_FALSE(FileExists(link.Path()));
+        ASSERT_TRUE(m_program.Start(ProgramFile("quenzar.exe"),
+                                    std::string(row.options) + "\"" + list + "\""));
+        if (row.options[0] == '\0') {
+            ASSERT_NE(m_program.WaitForWindow(), nullptr);
+            ASSERT_NO_FATAL_FAILURE(QuitCleanly());
+        } else {
+            DWORD dwExitCode = 1;
+            ASSERT_TRUE(m_program.WaitForExit(dwExitCode));
+            EXPECT_EQ(dwExitCode, 0u);
+        }
+        ASSERT_TRUE(FileExists(link.Path())) << "no shortcut in the Recent folder";
+        EXPECT_EQ(AsciiLowered(ShortcutTargetPath(link.Path())), AsciiLowered(list));
     }
 }
 

@@ -2,18 +2,16 @@
 // typing a path into their name field, on real files.
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/shell_links.h"
 #include "resource.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
+#include "support/recent_documents.h"
 #include "support/test_paths.h"
 #include "support/ui_app.h"
 #include "support/window_text.h"
@@ -596,14 +594,6 @@ TEST_F(FileCommands, SaveAsProposesAtMost259CharactersOfALongName) {
     EXPECT_TRUE(m_responder.Done());
 }
 
-// The user's Recent folder, where the shell keeps a shortcut to each recent
-// document.
-std::string RecentFolder() {
-    char szFolder[MAX_PATH] = "";
-    EXPECT_EQ(::SHGetFolderPathA(nullptr, CSIDL_RECENT, nullptr, 0, szFolder), S_OK);
-    return szFolder;
-}
-
 // A list opened or saved goes into Windows' recent documents, shortly after
 // (the shell takes its time, off the window's thread): a shortcut to it in
 // the user's Recent folder. A cancelled Save as, and an Open that did not
@@ -623,8 +613,7 @@ TEST_F(FileCommands, ListsOpenedOrSavedGoIntoTheRecentDocuments) {
         {"cancelled Save as", IDC_SAVEAS, BoxKind::SaveDialog, false, false, false},
         {"Open of a file that is not there", IDC_OPEN, BoxKind::OpenDialog, false, true, false},
     };
-    const std::string recent = RecentFolder();
-    ASSERT_FALSE(recent.empty());
+    ASSERT_FALSE(RecentFolderPath().empty());
     int nRow = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -632,7 +621,7 @@ TEST_F(FileCommands, ListsOpenedOrSavedGoIntoTheRecentDocuments) {
         const std::string name =
             "recent " + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++nRow);
         const std::string path = m_dir.File(name + ".qzr");
-        ScopedPath link(recent + "\\" + name + ".qzr.lnk");
+        ScopedPath link(RecentShortcutPath(path));
         ASSERT_FALSE(FileExists(link.Path()));
         if (row.bExisting) {
             WriteTestFile(path, "a.exe\n");
@@ -649,9 +638,7 @@ TEST_F(FileCommands, ListsOpenedOrSavedGoIntoTheRecentDocuments) {
         ASSERT_TRUE(m_dlg.m_recentLists.Wait(20000)) << "the recent documents did not take it";
         ASSERT_EQ(FileExists(link.Path()), row.bAdded);
         if (row.bAdded) {
-            platform::ShellLinkFields fields;
-            ASSERT_TRUE(platform::ReadShellLink(link.Path().c_str(), fields));
-            EXPECT_EQ(AsciiLowered(fields.target), AsciiLowered(path));
+            EXPECT_EQ(AsciiLowered(ShortcutTargetPath(link.Path())), AsciiLowered(path));
         }
     }
 }
