@@ -1,15 +1,20 @@
 // Launch-list benchmark: load and save of a 100,000-entry list (entries of
 // 40 to 120 characters) through the real main dialog, median of 5, next to
 // their limits: the same strings added to a bare list box with redraw off
-// (load), and one write of the same bytes (save, timed from the file chosen
-// on, as Save as goes on once its file dialog has returned). Prints the
-// figures and the ratios (goal: at most 1.5 each), and Save as with its file
-// dialog beside the dialog alone. It never fails: it only prints figures.
+// (load into an empty list, as a list opened from the shell loads; a load in
+// place of a list of as many, next to a bare owner-drawn list box emptied
+// and filled), and one write of the same bytes (save, timed from the file
+// chosen on, as Save as goes on once its file dialog has returned). Prints
+// the figures and the ratios (goal: at most 1.5 each), how many rows had
+// their icons looked up and when the rows in view showed them, and Save as
+// with its file dialog beside the dialog alone. It never fails: it only
+// prints figures.
 #include "app/launcher_app.h"
 #include "dialog/launcher_dlg.h"
 #include "listfile/atomic_save.h"
 #include "resource.h"
 #include "bench_app.h"
+#include "bench_rows.h"
 #include "bench_timing.h"
 #include "support/box_responder.h"
 #include "support/test_paths.h"
@@ -41,17 +46,34 @@ std::vector<std::string> MakeEntries() {
     return entries;
 }
 
-// The limit of a load: the strings into a bare list box, redraw off.
-double BareListBoxFill(const std::vector<std::string>& entries) {
-    HWND list =
-        CreateWindowA("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0,
-                      0, 300, 200, theApp.m_pMainWnd->m_hWnd, nullptr, nullptr, nullptr);
-    double start = bench::Now();
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LB_INITSTORAGE, entries.size(), 0);
+void AddStrings(HWND list, const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
     }
+}
+
+// The limit of a load: the strings into a bare list box, redraw off. With
+// bReplace, the list box is owner-drawn and holds as many strings before, and
+// the limit is that of emptying and filling it (an owner-drawn list box tells
+// its dialog of every string it lets go).
+double BareListBoxFill(const std::vector<std::string>& entries, bool bReplace = false) {
+    const DWORD style = bReplace ? LBS_OWNERDRAWFIXED | LBS_HASSTRINGS : 0;
+    HWND list = CreateWindowA("LISTBOX", "",
+                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | style, 0,
+                              0, 300, 200, theApp.m_pMainWnd->m_hWnd, nullptr, nullptr, nullptr);
+    if (bReplace) {
+        SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+        AddStrings(list, entries);
+        SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+        UpdateWindow(list);
+    }
+    double start = bench::Now();
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    if (bReplace) {
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    }
+    SendMessageA(list, LB_INITSTORAGE, entries.size(), 0);
+    AddStrings(list, entries);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
     UpdateWindow(list);
@@ -95,13 +117,34 @@ int main() {
     for (const std::string& entry : entries) {
         listEntries.emplace_back(entry.c_str());
     }
-    std::vector<double> load, bare, saveTo, save, dialogOnly, write, fileLayer;
+    std::vector<double> load, bare, iconsShown, reload, bareReplace;
+    std::vector<double> saveTo, save, dialogOnly, write, fileLayer;
+    size_t nRowsDrawn = 0;
     for (int run = 0; run < kRuns; ++run) {
-        double start = bench::Now();
+        // Into an empty list, as a list file opened from the shell loads.
+        dlg.m_launchList.Clear();
+        UpdateWindow(dlg.m_hWnd);
+        bench::PumpUntilIconsShown(dlg);
+        double start = 0;
+        {
+            bench::DrawnRows drawn(dlg.m_hWnd);
+            start = bench::Now();
+            dlg.LoadList(listPath.c_str());
+            UpdateWindow(dlg.m_hWnd);
+            load.push_back(bench::Now() - start);
+            nRowsDrawn = std::max(nRowsDrawn, drawn.Distinct());
+        }
+        if (bench::PumpUntilIconsShown(dlg)) {
+            iconsShown.push_back(bench::Now() - start);
+        }
+        bare.push_back(BareListBoxFill(entries));
+
+        // In place of a list of as many.
+        start = bench::Now();
         dlg.LoadList(listPath.c_str());
         UpdateWindow(dlg.m_hWnd);
-        load.push_back(bench::Now() - start);
-        bare.push_back(BareListBoxFill(entries));
+        reload.push_back(bench::Now() - start);
+        bareReplace.push_back(BareListBoxFill(entries, true));
 
         // What Save as does once its file is chosen.
         std::string savePath = dir.File("saved" + std::to_string(run) + ".qzr");
@@ -135,7 +178,13 @@ int main() {
 
     std::printf("launch list of %d entries (%zu bytes), median of %d runs\n", kEntries,
                 bytes.size(), kRuns);
-    PrintRow("load (LoadList into the dialog)", bench::Median(load), bench::Median(bare));
+    PrintRow("load (into an empty list)", bench::Median(load), bench::Median(bare));
+    std::printf("  %-34s %8zu of %d (icons looked up for these alone)\n", "rows drawn by the load",
+                nRowsDrawn, kEntries);
+    std::printf("  %-34s %8.1f ms after the load began (%zu of %d runs)\n",
+                "icons of the rows in view shown", bench::Median(iconsShown), iconsShown.size(),
+                kRuns);
+    PrintRow("load in place of as many entries", bench::Median(reload), bench::Median(bareReplace));
     PrintRow("save (Save as, file dialog excluded)", bench::Median(saveTo), bench::Median(write));
     PrintRow("save, file layer alone", bench::Median(fileLayer), bench::Median(write));
     std::printf("  %-34s %8.1f ms (the file dialog alone: %.1f ms)\n",

@@ -13,6 +13,7 @@
 #include "dialog/launcher_dlg.h"
 #include "resource.h"
 #include "bench_app.h"
+#include "bench_probe.h"
 #include "bench_timing.h"
 #include "support/dialog_state.h"
 #include "support/document_types.h"
@@ -22,7 +23,6 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -126,46 +126,6 @@ double DialogRun(CLauncherApp& app, CLauncherDlg& dlg, const std::string& logPat
     return blocks == nEntries ? elapsed : -1;
 }
 
-// Sends the window WM_NULL again and again from a thread of its own, as
-// Windows and other programs probe a window, and keeps the longest answer.
-class Prober {
-public:
-    explicit Prober(HWND hWnd) : m_hWnd(hWnd) {
-        m_hThread = CreateThread(nullptr, 0, ThreadProc, this, 0, nullptr);
-    }
-    ~Prober() {
-        m_bDone = true;
-        WaitForSingleObject(m_hThread, INFINITE);
-        CloseHandle(m_hThread);
-    }
-    double LongestMs() const { return m_longest; }
-    int Probes() const { return m_probes; }
-    int Unanswered() const { return m_unanswered; }
-
-private:
-    static DWORD WINAPI ThreadProc(LPVOID param) {
-        Prober* self = static_cast<Prober*>(param);
-        while (!self->m_bDone) {
-            DWORD_PTR ignored = 0;
-            double before = bench::Now();
-            if (!SendMessageTimeoutA(self->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored)) {
-                ++self->m_unanswered;
-            }
-            self->m_longest = std::max(self->m_longest.load(), bench::Now() - before);
-            ++self->m_probes;
-            Sleep(10);
-        }
-        return 0;
-    }
-
-    HWND m_hWnd;
-    HANDLE m_hThread = nullptr;
-    std::atomic<bool> m_bDone{false};
-    std::atomic<double> m_longest{0};
-    std::atomic<int> m_probes{0};
-    std::atomic<int> m_unanswered{0};
-};
-
 void PrintRow(const char* what, double ms, double limit, int nEntries = kEntries) {
     std::printf("  %-30s %8.1f ms  %6.2f ms a start  ratio %5.2f\n", what, ms, ms / nEntries,
                 limit > 0 ? ms / limit : 0.0);
@@ -249,7 +209,7 @@ int main() {
     int probes = 0, unanswered = 0;
     std::vector<double> longRun =
         rounds.Medians({[&] {
-                            Prober prober(dlg.m_hWnd);
+                            bench::Prober prober(dlg.m_hWnd);
                             double ms = DialogRun(theApp, dlg, logPath, kLongEntries);
                             longestProbe = std::max(longestProbe, prober.LongestMs());
                             probes += prober.Probes();

@@ -1,8 +1,11 @@
 // Start-up benchmark: time from process creation to the painted main dialog
-// of quenzar.exe, median of 20 starts, next to the same for a minimal
-// program that shows the same dialog template and nothing else. Prints both and their ratio (goal:
-// at most 1.10). It never fails: it only prints figures.
+// of quenzar.exe, median of 20 starts, with no list and with a list of 20
+// entries of every kind named on its command line (as a list opened from
+// the shell starts), next to the same for a minimal program that shows the
+// same dialog template and nothing else. Prints the times and the ratios
+// (goal: at most 1.10 each). It never fails: it only prints figures.
 #include "bench_timing.h"
+#include "platform/shell_links.h"
 #include "support/process_driver.h"
 #include "support/test_paths.h"
 
@@ -18,10 +21,11 @@ namespace {
 constexpr int kRuns = 20;
 
 // Milliseconds from creating the process to its painted dialog; -1 on failure.
-double TimeOneStart(const std::string& program, const std::string& caption) {
+double TimeOneStart(const std::string& program, const std::string& caption,
+                    const std::string& arguments = {}) {
     ProcessDriver driver;
     double start = bench::Now();
-    if (!driver.Start(program)) {
+    if (!driver.Start(program, arguments)) {
         return -1;
     }
     HWND dialog = driver.WaitForWindow(caption, 30000);
@@ -35,35 +39,87 @@ double TimeOneStart(const std::string& program, const std::string& caption) {
     return painted - start;
 }
 
+// A list of 20 entries in the folder: programs with icons of their own and
+// with arguments, documents, folders, a shortcut, a link and files that are
+// not there, each an item of its own; answers the list file's path.
+std::string MakeList(const std::string& dir) {
+    const std::string program = testing_support::ProgramFile("startup_minimal.exe");
+    std::string list;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = dir + "\\item" + std::to_string(i);
+        std::string entry;
+        switch (i % 5) {
+        case 0:
+            CopyFileA(program.c_str(), (name + ".exe").c_str(), FALSE);
+            entry = name + ".exe";
+            break;
+        case 1:
+            entry = "\"" + dir + "\\item" + std::to_string(i - 1) + ".exe\" /tray";
+            break;
+        case 2:
+            testing_support::WriteFileBytes(name + ".txt", "notes\r\n");
+            entry = name + ".txt";
+            break;
+        case 3:
+            CreateDirectoryA(name.c_str(), nullptr);
+            entry = name;
+            break;
+        default:
+            entry = name + ".exe"; // not there
+            break;
+        }
+        list += entry + "\r\n";
+    }
+    platform::ShellLinkFields fields;
+    fields.target = dir + "\\item2.txt";
+    DWORD dwError = 0;
+    platform::SaveShellLink((dir + "\\notes.lnk").c_str(), fields, dwError);
+    list += dir + "\\notes.lnk\r\nhttps://example.com/\r\n";
+    const std::string path = dir + "\\start.qzr";
+    testing_support::WriteFileBytes(path, list);
+    return path;
+}
+
+void PrintRatio(const char* what, double q, double m) {
+    if (q > 0 && m > 0) {
+        std::printf("  %-20s %8.2f (goal: at most 1.10)\n", what, q / m);
+    } else {
+        std::printf("  %-20s unavailable: a program did not show its dialog\n", what);
+    }
+}
+
 } // namespace
 
 int main() {
     const std::string quenzar = testing_support::ProgramFile("quenzar.exe");
     const std::string minimal = testing_support::ProgramFile("startup_minimal.exe");
-    // One start each first, so both run with warm caches.
+    testing_support::TempDir dir;
+    const std::string list = "\"" + MakeList(dir.Path()) + "\"";
+    // One start each first, so all run with warm caches.
     TimeOneStart(quenzar, "Quenzar!");
+    TimeOneStart(quenzar, "Quenzar!", list);
     TimeOneStart(minimal, "Quenzar!");
 
-    std::vector<double> quenzarTimes, minimalTimes;
+    std::vector<double> quenzarTimes, listTimes, minimalTimes;
+    auto keep = [](std::vector<double>& times, double ms) {
+        if (ms >= 0) {
+            times.push_back(ms);
+        }
+    };
     for (int run = 0; run < kRuns; ++run) {
-        // Alternating, so a slow moment of the machine weighs on both.
-        double q = TimeOneStart(quenzar, "Quenzar!");
-        double m = TimeOneStart(minimal, "Quenzar!");
-        if (q >= 0) {
-            quenzarTimes.push_back(q);
-        }
-        if (m >= 0) {
-            minimalTimes.push_back(m);
-        }
+        // Alternating, so a slow moment of the machine weighs on all.
+        keep(quenzarTimes, TimeOneStart(quenzar, "Quenzar!"));
+        keep(listTimes, TimeOneStart(quenzar, "Quenzar!", list));
+        keep(minimalTimes, TimeOneStart(minimal, "Quenzar!"));
     }
-    double q = bench::Median(quenzarTimes), m = bench::Median(minimalTimes);
+    const double q = bench::Median(quenzarTimes);
+    const double l = bench::Median(listTimes);
+    const double m = bench::Median(minimalTimes);
     std::printf("start-up to painted dialog, median of %d starts\n", kRuns);
     std::printf("  quenzar.exe          %8.1f ms (%zu starts)\n", q, quenzarTimes.size());
+    std::printf("  with a 20-entry list %8.1f ms (%zu starts)\n", l, listTimes.size());
     std::printf("  bare dialog          %8.1f ms (%zu starts)\n", m, minimalTimes.size());
-    if (q > 0 && m > 0) {
-        std::printf("  ratio                %8.2f (goal: at most 1.10)\n", q / m);
-    } else {
-        std::printf("  ratio                unavailable: a program did not show its dialog\n");
-    }
+    PrintRatio("ratio", q, m);
+    PrintRatio("ratio with the list", l, m);
     return 0;
 }

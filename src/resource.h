@@ -157,6 +157,7 @@
 // Timers
 #define IDT_BALLOON 0x21   // closes the balloon of a Run's failed starts
 #define IDT_RUNNOTICE 0x31 // takes the notice of an unattended Run down
+#define IDT_SHOWN 0x41     // the window is shown: the work held for it begins
 
 // Notification-area icons
 #define IDI_RUNNOTICE 0x23 // the notice of an unattended Run

@@ -3,7 +3,6 @@
 // its tooltip and what a screen reader reads tell the same in words.
 #include "dialog/launch_list_view.h"
 
-#include "platform/code_pages.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -20,25 +19,6 @@ CString ShownText(const CString& strShown, const CLaunchEntry* pEntry) {
         return strShown.Mid(1);
     }
     return strShown;
-}
-
-// The text of row nIndex as the list box holds it. Read in UTF-16, the
-// list box's own: Wine reads a list box's text for an 8-bit caller through
-// a buffer of 512 characters, which a longer entry overruns.
-CString BoxText(const CListBox& box, int nIndex) {
-    LRESULT nLength = ::SendMessageW(box.m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0);
-    if (nLength <= 0) {
-        return CString();
-    }
-    std::wstring text(static_cast<size_t>(nLength) + 1, L'\0');
-    LRESULT nCopied = ::SendMessageW(box.m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex),
-                                     reinterpret_cast<LPARAM>(&text[0]));
-    if (nCopied <= 0) {
-        return CString();
-    }
-    text.resize(static_cast<size_t>(std::min(nCopied, nLength)));
-    std::string narrow = platform::FromWide(text.data(), text.size());
-    return CString(narrow.data(), static_cast<int>(narrow.size()));
 }
 
 // The word of what the row's icon shows.
@@ -78,7 +58,7 @@ const CLaunchEntry* CLaunchListView::EntryShown(int nIndex, const CString& strSh
 }
 
 RowLook CLaunchListView::LookOf(int nIndex) {
-    CString strShown = BoxText(m_box, nIndex);
+    CString strShown = m_box.GetRowText(nIndex);
     const CLaunchEntry* pEntry = EntryShown(nIndex, strShown);
     RowLook look;
     look.strText = ShownText(strShown, pEntry);
@@ -136,9 +116,9 @@ void CLaunchListView::ShowIcons() {
         texts.insert(strText.str());
     }
     const int nTop = m_box.GetTopIndex();
-    const int nEnd = std::min(m_box.GetCount(), nTop + m_box.GetVisibleRowCount() + 1);
+    const int nEnd = std::min(m_box.GetRowCount(), nTop + m_box.GetVisibleRowCount() + 1);
     for (int i = nTop; i < nEnd; ++i) {
-        CString strShown = BoxText(m_box, i);
+        CString strShown = m_box.GetRowText(i);
         if (texts.count(ShownText(strShown, EntryShown(i, strShown)).str()) != 0) {
             m_box.RedrawRow(i);
         }
@@ -163,7 +143,7 @@ void CLaunchListView::OnScaleChanged() {
 CString CLaunchListView::RowTip(int nIndex) {
     RowLook look = LookOf(nIndex);
     RECT rcRow{};
-    m_box.GetItemRect(nIndex, &rcRow);
+    m_box.GetRowRect(nIndex, &rcRow);
     CString strTip;
     auto addLine = [&strTip](const CString& strLine) {
         if (!strLine.IsEmpty()) {

@@ -64,6 +64,11 @@ public:
     // it did not reach, show it.
     void EndRun(const RunSummary& summary);
 
+    // From HoldIcons on, the icons of rows drawn are looked up only after
+    // ReleaseIcons (each row shows its placeholder until then).
+    void HoldIcons() { m_icons.Hold(); }
+    void ReleaseIcons() { m_icons.Release(); }
+
     // What row nIndex shows, its icon as far as it is known.
     RowLook LookOf(int nIndex);
 

@@ -31,6 +31,7 @@ ON_MESSAGE(WM_ENDSESSION, OnEndSession)
 ON_MESSAGE(WM_RUNNOTICE, OnRunNotice)
 ON_TIMER(IDT_BALLOON, OnBalloonTimer)
 ON_TIMER(IDT_RUNNOTICE, OnRunNoticeTimer)
+ON_TIMER(IDT_SHOWN, OnShown)
 ON_WM_INITMENUPOPUP()
 ON_SYSCOMMAND(IDM_STARTATSIGNIN, OnStartAtSignIn)
 ON_SYSCOMMAND(IDM_SIGNINOPTIONS, OnSignInOptions)
@@ -45,6 +46,12 @@ CLauncherDlg::CLauncherDlg(const DialogStart& start, CLauncherHost& host) : m_ho
     m_strFileName = LoadResourceString(IDS_NEWNAME);
     DragAcceptFiles(TRUE);
     m_launchList.Attach(GetDlgItem(IDC_PROGRAMS).m_hWnd);
+    // The window comes first: the icons' lookups and the recent documents
+    // start threads that load the shell, which would slow its showing. A
+    // timer message comes once nothing else waits, the painting done.
+    m_launchList.HoldIcons();
+    m_recentLists.Hold();
+    ::SetTimer(m_hWnd, IDT_SHOWN, 0, nullptr);
     LoadAccelTable(IDR_LISTKEYS, IDC_PROGRAMS);
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(m_host.ReadQuitAfterRunSetting()), 0);
@@ -81,6 +88,12 @@ void CLauncherDlg::EndAtStart() {
     m_bEndsAtStart = TRUE;
     ShowWindow(SW_HIDE);
     PostQuit();
+}
+
+void CLauncherDlg::OnShown() {
+    ::KillTimer(m_hWnd, IDT_SHOWN);
+    m_launchList.ReleaseIcons();
+    m_recentLists.Release();
 }
 
 CLauncherDlg::~CLauncherDlg() = default;

@@ -121,6 +121,8 @@ public:
     LRESULT OnRunNotice(WPARAM wParam, LPARAM lParam);
     void OnBalloonTimer();
     void OnRunNoticeTimer();
+    // The window has been shown and painted.
+    void OnShown();
 
     void OnInitMenuPopup(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
     void OnStartAtSignIn();

@@ -22,15 +22,38 @@ const EntryIcon* CRowIcons::Find(const CString& strEntry, int nSize) {
         m_drawn.splice(m_drawn.begin(), m_drawn, it->second.place);
         return it->second.bFound ? &it->second.icon : nullptr;
     }
-    if (m_pLookup == nullptr) {
-        m_pLookup = std::make_unique<CIconLookup>(m_notify);
-    }
     m_drawn.push_front(key);
     Kept& kept = m_kept[key];
     kept.place = m_drawn.begin();
-    m_pLookup->Request(strEntry, nSize);
+    if (m_bHeld) {
+        m_held.emplace_back(strEntry, nSize);
+    } else {
+        Request(strEntry, nSize);
+    }
     LetGoOldest();
     return nullptr;
+}
+
+void CRowIcons::Request(const CString& strEntry, int nSize) {
+    if (m_pLookup == nullptr) {
+        m_pLookup = std::make_unique<CIconLookup>(m_notify);
+    }
+    m_pLookup->Request(strEntry, nSize);
+}
+
+void CRowIcons::Hold() {
+    m_bHeld = TRUE;
+}
+
+void CRowIcons::Release() {
+    m_bHeld = FALSE;
+    for (const auto& [strEntry, nSize] : m_held) {
+        // Only those still kept: one let go meanwhile is asked again when drawn.
+        if (m_kept.count(Key(strEntry, nSize)) != 0) {
+            Request(strEntry, nSize);
+        }
+    }
+    m_held.clear();
 }
 
 void CRowIcons::LetGoOldest() {
@@ -70,6 +93,7 @@ std::vector<CString> CRowIcons::TakeResults() {
 }
 
 void CRowIcons::Clear() {
+    m_held.clear();
     if (m_pLookup != nullptr) {
         m_pLookup->DropWaiting();
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CRowIcons {
@@ -30,6 +31,11 @@ public:
     // Lets every icon go (the size changed), and the lookups not yet made.
     void Clear();
 
+    // From Hold on, lookups wait until Release: the window is shown first,
+    // before the lookups' threads start (they load the shell).
+    void Hold();
+    void Release();
+
 private:
     struct Kept {
         BOOL bFound = FALSE;
@@ -37,10 +43,13 @@ private:
         std::list<std::string>::iterator place; // in m_drawn
     };
     static std::string Key(const CString& strEntry, int nSize);
+    void Request(const CString& strEntry, int nSize);
     void LetGoOldest();
 
     std::function<void()> m_notify;
     std::unique_ptr<CIconLookup> m_pLookup; // made at the first lookup
     std::unordered_map<std::string, Kept> m_kept;
     std::list<std::string> m_drawn; // the keys, the last drawn first
+    BOOL m_bHeld = FALSE;
+    std::vector<std::pair<CString, int>> m_held; // asked for while held, in order
 };

@@ -200,6 +200,7 @@ void CRowPainter::Measure(HWND hList) {
     m_nIconSize = platform::SmallIconSize(nDpi);
     m_nGap = platform::ScaleToDpi(3, nDpi);
     m_nRowHeight = RowHeightFor(hList);
+    m_hFont = FontOf(hList);
 }
 
 RECT CRowPainter::TextPlace(const RECT& rcRow, const RowLook& row) const {
@@ -239,8 +240,8 @@ void CRowPainter::Draw(const DRAWITEMSTRUCT& item, const RowLook& row) const {
     DrawIcon(hdc, rcRow, row, crBack);
 
     HGDIOBJ hOldFont = nullptr;
-    if (HFONT hFont = FontOf(item.hwndItem)) {
-        hOldFont = ::SelectObject(hdc, hFont);
+    if (m_hFont != nullptr) {
+        hOldFont = ::SelectObject(hdc, m_hFont);
     }
     const int nOldMode = ::SetBkMode(hdc, TRANSPARENT);
     const COLORREF crOldText = ::SetTextColor(hdc, crText);

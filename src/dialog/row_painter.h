@@ -27,7 +27,9 @@ public:
     // font its list takes) at the window's display scale.
     static int RowHeightFor(HWND hWnd);
 
-    // Takes the sizes of the list's rows from its font and display scale.
+    // Takes the sizes of the list's rows, and the font their text is drawn
+    // in, from the list's font and display scale (the font comes with the
+    // scale: asked for once, not for every row).
     void Measure(HWND hList);
 
     int GetIconSize() const { return m_nIconSize; }
@@ -49,5 +51,6 @@ private:
 
     int m_nIconSize = 16;
     int m_nRowHeight = 18;
-    int m_nGap = 3; // between the row's edge, the icon, the text and the mark
+    int m_nGap = 3;          // between the row's edge, the icon, the text and the mark
+    HFONT m_hFont = nullptr; // the list's; not owned
 };

@@ -5,19 +5,26 @@
 BOOL CDragListBox::MakeDragList(HWND hWnd) {
     m_hWnd = hWnd;
     m_nDragged = -1;
-    // The 8-bit form, which CallWindowProcA expects.
+    // Each form as CallWindowProcA and CallWindowProcW expect it.
     m_pfnListProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    m_pfnListProcW = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
     return ::MakeDragList(hWnd);
 }
 
-// The drag list watches only the mouse and has no part in filling the list;
-// under some platforms every message it passes on costs a round trip to the
-// system (100,000 entries took 5 s in place of a quarter of a second).
+// The drag list watches only the mouse and has no part in filling the list
+// (through it 100,000 entries took 5 s in place of a quarter of a second).
 LRESULT CDragListBox::SendToListBox(UINT message, WPARAM wParam, LPARAM lParam) const {
     if (m_pfnListProc == nullptr) {
         return SendMessage(message, wParam, lParam);
     }
     return ::CallWindowProcA(m_pfnListProc, m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CDragListBox::SendToListBoxW(UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (m_pfnListProcW == nullptr) {
+        return ::SendMessageW(m_hWnd, message, wParam, lParam);
+    }
+    return ::CallWindowProcW(m_pfnListProcW, m_hWnd, message, wParam, lParam);
 }
 
 BOOL CDragListBox::ReplaceContent(const std::vector<const char*>& texts) const {

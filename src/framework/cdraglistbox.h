@@ -36,6 +36,16 @@ public:
     // hold them all; it then holds some or none of them.
     BOOL ReplaceContent(const std::vector<const char*>& texts) const;
 
+protected:
+    // A message to the list box's own procedure, past the drag list's and
+    // any later subclass's: for what only the list box answers (its
+    // contents, its rows), which those never watch. A message through
+    // subclasses costs a round trip to the system under some platforms
+    // (about 0.2 ms a message measured under Wine, against 0.5 us past them).
+    LRESULT SendToListBox(UINT message, WPARAM wParam, LPARAM lParam) const;
+    // The same in UTF-16, the list box's own, for its texts.
+    LRESULT SendToListBoxW(UINT message, WPARAM wParam, LPARAM lParam) const;
+
 private:
     // The place a drop at this screen point inserts before: an entry's index,
     // the count below the last entry, -1 outside the list.
@@ -43,10 +53,9 @@ private:
     // Draws the insert mark before entry nItem, or takes it away (-1).
     void ShowInsertMark(int nItem) const;
 
-    // A message to the list box's own procedure, past the drag list's.
-    LRESULT SendToListBox(UINT message, WPARAM wParam, LPARAM lParam) const;
-
     int m_nDragged = -1; // the entry being dragged, -1 between drags
-    // The list box's own procedure, as it was before the drag list.
+    // The list box's own procedure, as it was before the drag list, in its
+    // 8-bit and its UTF-16 form.
     WNDPROC m_pfnListProc = nullptr;
+    WNDPROC m_pfnListProcW = nullptr;
 };

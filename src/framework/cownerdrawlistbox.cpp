@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 // The list's own subclass among those of the common controls.
@@ -66,8 +68,37 @@ void COwnerDrawListBox::Detach() {
     m_nTipRow = -1;
 }
 
+int COwnerDrawListBox::GetRowCount() const {
+    LRESULT nCount = SendToListBox(LB_GETCOUNT, 0, 0);
+    return nCount > 0 ? static_cast<int>(nCount) : 0;
+}
+
+// Read in UTF-16, the list box's own: Wine reads a list box's text for an
+// 8-bit caller through a buffer of 512 characters, which a longer entry
+// overruns.
+CString COwnerDrawListBox::GetRowText(int nIndex) const {
+    LRESULT nLength = SendToListBoxW(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0);
+    if (nLength <= 0) {
+        return CString();
+    }
+    std::wstring text(static_cast<size_t>(nLength) + 1, L'\0');
+    LRESULT nCopied =
+        SendToListBoxW(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&text[0]));
+    if (nCopied <= 0) {
+        return CString();
+    }
+    text.resize(static_cast<size_t>(std::min(nCopied, nLength)));
+    std::string narrow = platform::FromWide(text.data(), text.size());
+    return CString(narrow.data(), static_cast<int>(narrow.size()));
+}
+
+BOOL COwnerDrawListBox::GetRowRect(int nIndex, RECT* pRect) const {
+    return SendToListBox(LB_GETITEMRECT, static_cast<WPARAM>(nIndex),
+                         reinterpret_cast<LPARAM>(pRect)) != LB_ERR;
+}
+
 int COwnerDrawListBox::GetRowHeight() const {
-    LRESULT nHeight = SendMessage(LB_GETITEMHEIGHT, 0, 0);
+    LRESULT nHeight = SendToListBox(LB_GETITEMHEIGHT, 0, 0);
     return nHeight > 0 ? static_cast<int>(nHeight) : 0;
 }
 
@@ -79,7 +110,7 @@ void COwnerDrawListBox::SetRowHeight(int nHeight) const {
 }
 
 int COwnerDrawListBox::GetTopIndex() const {
-    LRESULT nTop = SendMessage(LB_GETTOPINDEX, 0, 0);
+    LRESULT nTop = SendToListBox(LB_GETTOPINDEX, 0, 0);
     return nTop > 0 ? static_cast<int>(nTop) : 0;
 }
 
@@ -102,8 +133,7 @@ void COwnerDrawListBox::RedrawRow(int nIndex) const {
         return;
     }
     RECT rc;
-    if (SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&rc)) !=
-        LB_ERR) {
+    if (GetRowRect(nIndex, &rc)) {
         ::InvalidateRect(m_hWnd, &rc, FALSE);
     }
 }

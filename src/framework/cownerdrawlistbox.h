@@ -41,6 +41,19 @@ public:
     // of; FALSE when it cannot be made a drag list.
     BOOL MakeOwnerDrawList(HWND hWnd, CRows* pRows);
 
+    // What the drawing of rows asks of the list box goes to the list box
+    // itself, past the subclasses (see SendToListBox): a screen of rows asks
+    // some tens of times.
+
+    // How many rows the list box holds.
+    int GetRowCount() const;
+    // The text of row nIndex as the list box holds it; empty for a row it
+    // does not have.
+    CString GetRowText(int nIndex) const;
+    // Where row nIndex is, in the list's client area; FALSE for a row the
+    // list box does not have.
+    BOOL GetRowRect(int nIndex, RECT* pRect) const;
+
     // The height of every row, in pixels.
     int GetRowHeight() const;
     void SetRowHeight(int nHeight) const;

@@ -45,6 +45,15 @@ bool EndsWith(const std::wstring& text, const wchar_t* pszEnd) {
     return text.size() >= end.size() && Lowered(text.substr(text.size() - end.size())) == end;
 }
 
+// The shell's icon of an existing item, its place's icon made once for all
+// the items that share it (every document of a type, every plain folder).
+IconHandle ShellIcon(const std::wstring& path, int nSize, CIconMemo& memo) {
+    return platform::ShellItemIcon(
+        path, nSize, [&memo](const std::wstring& key, const std::function<IconHandle()>& make) {
+            return memo.Find(L"place|" + Lowered(key), make);
+        });
+}
+
 // A program file's own icon; else, for a program that has none, the
 // system's icon of such programs, and for a batch file its type's.
 IconHandle ProgramIcon(const std::wstring& path, int nSize, CIconMemo& memo) {
@@ -55,7 +64,7 @@ IconHandle ProgramIcon(const std::wstring& path, int nSize, CIconMemo& memo) {
         if (EndsWith(path, L".exe") || EndsWith(path, L".com")) {
             return platform::ApplicationIcon(nSize);
         }
-        return platform::ShellItemIcon(path, nSize);
+        return ShellIcon(path, nSize, memo);
     });
 }
 
@@ -65,8 +74,7 @@ IconHandle ItemIcon(const std::wstring& path, int nSize, CIconMemo& memo) {
         IsProgramEntry(CString(platform::FromWide(path.data(), path.size()).c_str()))) {
         return ProgramIcon(path, nSize, memo);
     }
-    return memo.Find(Key(L"item", path, nSize),
-                     [&] { return platform::ShellItemIcon(path, nSize); });
+    return memo.Find(Key(L"item", path, nSize), [&] { return ShellIcon(path, nSize, memo); });
 }
 
 // A shortcut: the icon its own settings name, else its target's, else the
@@ -90,7 +98,7 @@ EntryIcon ShortcutIcon(const std::wstring& link, int nSize, CIconMemo& memo) {
                 return icon;
             }
         }
-        return platform::ShellItemIcon(link, nSize);
+        return ShellIcon(link, nSize, memo);
     });
     found.overlay =
         memo.Find(Key(L"arrow", L"", nSize), [&] { return platform::ShortcutArrowIcon(nSize); });

@@ -141,24 +141,40 @@ IconHandle SystemListIcon(int nImage, int nSize) {
     return AtSize(hIcon, nSize);
 }
 
+// The icon made by make, through reuse when there is one, under the key of
+// its place and size.
+IconHandle Reused(const IconReuse& reuse, const std::wstring& place, int nSize,
+                  const std::function<IconHandle()>& make) {
+    if (!reuse) {
+        return make();
+    }
+    return reuse(place + L"|" + std::to_wstring(nSize), make);
+}
+
 // The shell's icon of the path (or, with FILE_ATTRIBUTE_NORMAL given and
 // SHGFI_USEFILEATTRIBUTES, of its type): from the place the shell names
 // for it, else from the shell's own list of icons. Under Wine the place of
 // every icon that is not a type's own is the shell's first icon, which is
 // no file's: that place is passed over.
-IconHandle ShellIcon(const std::wstring& path, DWORD dwAttributes, UINT uExtraFlags, int nSize) {
+IconHandle ShellIcon(const std::wstring& path, DWORD dwAttributes, UINT uExtraFlags, int nSize,
+                     const IconReuse& reuse = nullptr) {
     SHFILEINFOW info;
     if (FileInfo(path.c_str(), dwAttributes, info, SHGFI_ICONLOCATION | uExtraFlags) != 0 &&
         info.szDisplayName[0] != L'\0' && info.szDisplayName[0] != L'*' &&
         !(info.iIcon == 0 && IsShellLibrary(info.szDisplayName))) {
-        if (IconHandle icon = IconAt(info.szDisplayName, info.iIcon, nSize)) {
+        const std::wstring file = info.szDisplayName;
+        const int nIndex = info.iIcon;
+        if (IconHandle icon = Reused(reuse, file + L"," + std::to_wstring(nIndex), nSize,
+                                     [&] { return IconAt(file, nIndex, nSize); })) {
             return icon;
         }
     }
     if (FileInfo(path.c_str(), dwAttributes, info, SHGFI_SYSICONINDEX | uExtraFlags) == 0) {
         return nullptr;
     }
-    return SystemListIcon(info.iIcon, nSize);
+    const int nImage = info.iIcon;
+    return Reused(reuse, L"*list," + std::to_wstring(nImage), nSize,
+                  [&] { return SystemListIcon(nImage, nSize); });
 }
 
 } // namespace
@@ -185,8 +201,8 @@ IconHandle ProgramFileIcon(const std::wstring& path, int nSize) {
     return IconAt(path, 0, nSize);
 }
 
-IconHandle ShellItemIcon(const std::wstring& path, int nSize) {
-    return ShellIcon(path, 0, 0, nSize);
+IconHandle ShellItemIcon(const std::wstring& path, int nSize, const IconReuse& reuse) {
+    return ShellIcon(path, 0, 0, nSize, reuse);
 }
 
 IconHandle ShellTypeIcon(const std::wstring& extension, int nSize) {

@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,9 +34,15 @@ IconHandle ProgramFileIcon(const std::wstring& path, int nSize);
 // at nSize pixels; null when there is none.
 IconHandle IconAt(const std::wstring& file, int nIndex, int nSize);
 
+// Keeps icons by the place they come from, so that items of one type share
+// one: answers the icon kept for the key, else the one make gives.
+using IconReuse =
+    std::function<IconHandle(const std::wstring& key, const std::function<IconHandle()>& make)>;
+
 // The icon the shell shows for an existing file or folder: its type's icon,
 // a folder's. Null when the shell knows the item not (it is not there).
-IconHandle ShellItemIcon(const std::wstring& path, int nSize);
+// With reuse, an icon of a place the shell named before is not made again.
+IconHandle ShellItemIcon(const std::wstring& path, int nSize, const IconReuse& reuse = nullptr);
 
 // The icon the shell shows for files of this type (".txt"), whether or not
 // one exists; null when the shell has none.

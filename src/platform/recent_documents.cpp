@@ -31,6 +31,7 @@ struct CRecentDocuments::Queue {
     std::mutex mutex;
     std::deque<std::string> paths;
     bool bThreadRunning = false;
+    bool bHeld = false; // additions wait for Release
     // Set while no addition is waiting or under way.
     HANDLE hIdle = ::CreateEventA(nullptr, TRUE, TRUE, nullptr);
 
@@ -50,24 +51,45 @@ CRecentDocuments::~CRecentDocuments() {
 void CRecentDocuments::Add(const char* pszPath) {
     std::lock_guard<std::mutex> lock(m_pQueue->mutex);
     m_pQueue->paths.emplace_back(pszPath);
-    if (m_pQueue->bThreadRunning) {
+    ::ResetEvent(m_pQueue->hIdle);
+    if (!m_pQueue->bHeld) {
+        StartAdding();
+    }
+}
+
+void CRecentDocuments::Hold() {
+    std::lock_guard<std::mutex> lock(m_pQueue->mutex);
+    m_pQueue->bHeld = true;
+}
+
+void CRecentDocuments::Release() const {
+    std::lock_guard<std::mutex> lock(m_pQueue->mutex);
+    m_pQueue->bHeld = false;
+    StartAdding();
+}
+
+// With the queue's lock held.
+void CRecentDocuments::StartAdding() const {
+    if (m_pQueue->bThreadRunning || m_pQueue->paths.empty()) {
         return;
     }
     // The thread holds the queue for as long as it runs.
     auto* pHeld = new std::shared_ptr<Queue>(m_pQueue);
     HANDLE hThread = ::CreateThread(nullptr, 0, ThreadProc, pHeld, 0, nullptr);
     if (hThread == nullptr) {
-        // No thread: the recent documents go without this list.
+        // No thread: the recent documents go without these lists.
         delete pHeld;
         m_pQueue->paths.clear();
+        ::SetEvent(m_pQueue->hIdle);
         return;
     }
     ::CloseHandle(hThread);
     m_pQueue->bThreadRunning = true;
-    ::ResetEvent(m_pQueue->hIdle);
 }
 
 BOOL CRecentDocuments::Wait(DWORD nMilliseconds) const {
+    // Whoever waits for the additions wants them made now.
+    Release();
     return m_pQueue->hIdle == nullptr ||
            ::WaitForSingleObject(m_pQueue->hIdle, nMilliseconds) == WAIT_OBJECT_0;
 }

@@ -2,7 +2,9 @@
 // the Start menu offer: a list file opened or saved goes there. The shell
 // takes its time over each (under Wine 8 about 75 ms, 250 ms the first), so
 // the additions are made one after another on a thread of their own, and
-// the window never waits for them.
+// the window never waits for them. They may be held until the window has
+// been shown, so that the shell's start on that thread does not slow the
+// window's.
 #pragma once
 
 #include <windows.h>
@@ -30,13 +32,19 @@ public:
     // additions asked before it; returns at once.
     void Add(const char* pszPath);
 
-    // Waits until every addition asked for has been made, or nMilliseconds
-    // have passed; TRUE when none is left.
+    // From Hold on, additions wait until Release (or a Wait) lets them be made.
+    void Hold();
+    void Release() const;
+
+    // Makes the additions held, and waits until every addition asked for has
+    // been made, or nMilliseconds have passed; TRUE when none is left.
     BOOL Wait(DWORD nMilliseconds) const;
 
 private:
     struct Queue;
     static DWORD WINAPI ThreadProc(LPVOID pParam);
+    // Starts the thread for the additions waiting, unless it runs.
+    void StartAdding() const;
 
     std::shared_ptr<Queue> m_pQueue; // shared with the thread, which may outlive this object
 };
