@@ -134,6 +134,22 @@ TEST_F(EntryIcons, AProgramWithArgumentsShowsTheProgramItStarts) {
     EXPECT_NE(Drawn(noIcons, 16), Drawn(alone, 16));
 }
 
+// Items the shell shows with the icon of one place share one icon, made once:
+// documents of a type, plain folders; items of other types do not.
+TEST_F(EntryIcons, ItemsOfOneTypeShareOneIcon) {
+    const std::string otherDocument = m_dir.File("later.txt");
+    const std::string otherFolder = m_dir.File("archive");
+    WriteTestFile(otherDocument, "later\r\n");
+    CreateDirectoryA(otherFolder.c_str(), nullptr);
+    EntryIcon document = Find(m_document);
+    EntryIcon folder = Find(m_folder);
+    EXPECT_EQ(Find(otherDocument).icon, document.icon);
+    EXPECT_EQ(Find(otherFolder).icon, folder.icon);
+    EXPECT_NE(document.icon, folder.icon);
+    // At another size, another icon.
+    EXPECT_NE(Find(otherDocument, 32).icon, document.icon);
+}
+
 // Each icon has exactly the size asked for, so a row at any display scale
 // draws it sharp rather than stretched.
 TEST_F(EntryIcons, IconsHaveTheSizeAskedFor) {
