@@ -51,7 +51,9 @@ CLauncherDlg::CLauncherDlg(const DialogStart& start, CLauncherHost& host) : m_ho
     // timer message comes once nothing else waits, the painting done.
     m_launchList.HoldIcons();
     m_recentLists.Hold();
-    ::SetTimer(m_hWnd, IDT_SHOWN, 0, nullptr);
+    if (::SetTimer(m_hWnd, IDT_SHOWN, 0, nullptr) == 0) {
+        OnShown(); // no timer: nothing is held
+    }
     LoadAccelTable(IDR_LISTKEYS, IDC_PROGRAMS);
     GetDlgItem(IDC_QUITAFTERRUN)
         .SendMessage(BM_SETCHECK, static_cast<WPARAM>(m_host.ReadQuitAfterRunSetting()), 0);
