@@ -1,7 +1,8 @@
 // Names in any script are drawn in the real program's list: with the
 // system's font links set as Windows sets them, two entries that differ only
 // in their Chinese (or Japanese, Korean, Cyrillic, Greek) characters are drawn
-// differently, read from the screen row by row. Empty boxes would draw alike.
+// differently, read from the screen row by row once the rows' icons have
+// come. Empty boxes would draw alike.
 #include "resource.h"
 #include "support/pixels.h"
 #include "support/process_driver.h"
@@ -72,6 +73,15 @@ TEST(NamesDrawn, EntriesThatDifferOnlyInOneScriptAreDrawnDifferently) {
     HWND listBox = program.Control(IDC_PROGRAMS);
     ASSERT_TRUE(WaitUntilPainted(program.Window(), 5000));
     ASSERT_TRUE(WaitUntilPainted(listBox, 5000));
+    // Each row's icon comes on its own: rows are compared once all are drawn.
+    ASSERT_TRUE(WaitUntilPixelsSettle([&] {
+        RECT client{};
+        GetClientRect(listBox, &client);
+        POINT origin{0, 0};
+        ClientToScreen(listBox, &origin);
+        return ScreenPixels(
+            {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+    })) << "the rows kept changing";
 
     for (size_t i = 0; i < std::size(kPairs); ++i) {
         SCOPED_TRACE(kPairs[i].script);

@@ -35,22 +35,15 @@ protected:
 
     // Waits until the rows' icon parts stay as they are for a while (every
     // icon has come and is drawn); false when they keep changing.
-    bool WaitUntilIconsSettle(int nRows, DWORD timeoutMs = 20000) const {
-        std::vector<std::vector<DWORD>> last;
-        DWORD stableSince = GetTickCount();
-        for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(100)) {
-            std::vector<std::vector<DWORD>> now;
+    bool WaitUntilIconsSettle(int nRows) const {
+        return WaitUntilPixelsSettle([&] {
+            std::vector<DWORD> parts;
             for (int i = 0; i < nRows; ++i) {
-                now.push_back(IconPart(i));
+                std::vector<DWORD> part = IconPart(i);
+                parts.insert(parts.end(), part.begin(), part.end());
             }
-            if (now != last) {
-                last = now;
-                stableSince = GetTickCount();
-            } else if (GetTickCount() - stableSince >= 1000) {
-                return true;
-            }
-        }
-        return false;
+            return parts;
+        });
     }
 
     void ShowProgramInFront() const {

@@ -1,6 +1,7 @@
 #include "support/pixels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace testing_support {
 
@@ -75,6 +76,22 @@ double BestIconMatch(const std::vector<DWORD>& image, int width, int height, HIC
         }
     }
     return best;
+}
+
+bool WaitUntilPixelsSettle(const std::function<std::vector<DWORD>()>& read, DWORD stableMs,
+                           DWORD timeoutMs) {
+    std::vector<DWORD> last;
+    DWORD stableSince = GetTickCount();
+    for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(100)) {
+        std::vector<DWORD> now = read();
+        if (now != last) {
+            last = std::move(now);
+            stableSince = GetTickCount();
+        } else if (GetTickCount() - stableSince >= stableMs) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<DWORD> ScreenPixels(const RECT& rect) {

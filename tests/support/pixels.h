@@ -21,4 +21,10 @@ double BestIconMatch(const std::vector<DWORD>& image, int width, int height, HIC
 // The screen's pixels in the rectangle, 0x00RRGGBB, top row first.
 std::vector<DWORD> ScreenPixels(const RECT& rect);
 
+// Reads the pixels every 100 ms until they stay as they are for stableMs
+// (whatever comes late, such as the icons of a list's rows, has been drawn);
+// false when they keep changing for timeoutMs.
+bool WaitUntilPixelsSettle(const std::function<std::vector<DWORD>()>& read, DWORD stableMs = 1000,
+                           DWORD timeoutMs = 20000);
+
 } // namespace testing_support
