@@ -13,30 +13,13 @@
 #include "support/environment_variable.h"
 #include "support/program_files.h"
 #include "support/recorder_log.h"
+#include "support/launch_roads.h"
 #include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
 
 namespace {
-
-const char* RoadName(LaunchRoad road) {
-    switch (road) {
-    case LaunchRoad::Program:
-        return "program";
-    case LaunchRoad::WinIni:
-        return "win.ini";
-    case LaunchRoad::Shell:
-        return "shell";
-    case LaunchRoad::Viewer:
-        return "viewer";
-    case LaunchRoad::Link:
-        return "link";
-    case LaunchRoad::NotFound:
-        return "not found";
-    }
-    return "?";
-}
 
 class LaunchRoadTest : public ::testing::Test {
 protected:

@@ -6,30 +6,13 @@
 #include <string>
 
 #include "launcher/resolve_command.h"
+#include "support/launch_roads.h"
 #include "support/saved_win_ini.h"
 #include "support/test_paths.h"
 
 using namespace testing_support;
 
 namespace {
-
-const char* RoadName(LaunchRoad road) {
-    switch (road) {
-    case LaunchRoad::Program:
-        return "program";
-    case LaunchRoad::WinIni:
-        return "win.ini";
-    case LaunchRoad::Shell:
-        return "shell";
-    case LaunchRoad::Viewer:
-        return "viewer";
-    case LaunchRoad::Link:
-        return "link";
-    case LaunchRoad::NotFound:
-        return "not found";
-    }
-    return "?";
-}
 
 std::string Resolved(const std::string& entry) {
     return ResolveCommand(CString(entry.data(), static_cast<int>(entry.size()))).strCommand.str();
