@@ -3,8 +3,6 @@
 #include "platform/blanks.h"
 #include "resource.h"
 
-#include <vector>
-
 BEGIN_MESSAGE_MAP(CSignInOptionsDlg, CModalDialog)
 ON_BN_CLICKED(IDC_SIGNIN_START, OnStartAtSignIn)
 END_MESSAGE_MAP()
@@ -17,20 +15,9 @@ const int kOptionControls[] = {
     IDC_SIGNIN_PAUSE,      IDC_SIGNIN_PAUSEUNIT, IDC_SIGNIN_WAITREADY, IDC_SIGNIN_SKIPRUNNING,
 };
 
-// A control's whole text.
-CString ControlText(HWND hControl) {
-    int nLength = ::GetWindowTextLengthA(hControl);
-    if (nLength <= 0) {
-        return CString();
-    }
-    std::vector<char> text(static_cast<size_t>(nLength) + 1);
-    int nCopied = ::GetWindowTextA(hControl, text.data(), nLength + 1);
-    return CString(text.data(), nCopied);
-}
-
 // A label's text as a sentence shows it: without its mnemonic's mark.
 CString LabelName(HWND hLabel) {
-    CString strLabel = ControlText(hLabel);
+    CString strLabel = CWnd(hLabel).GetWindowText();
     CString strName;
     for (int i = 0; i < strLabel.GetLength(); ++i) {
         if (strLabel.GetAt(i) != '&') {
@@ -102,7 +89,7 @@ void CSignInOptionsDlg::EnableOptions(BOOL bEnable) const {
 
 BOOL CSignInOptionsDlg::ReadSeconds(int nFieldID, int nLabelID, DWORD& dwMs) const {
     HWND hField = ::GetDlgItem(m_hWnd, nFieldID);
-    CString strText = Trimmed(ControlText(hField));
+    CString strText = Trimmed(GetDlgItem(nFieldID).GetWindowText());
     if (strText.IsEmpty()) {
         dwMs = 0;
         return TRUE;
