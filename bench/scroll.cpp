@@ -11,9 +11,9 @@
 // prints figures.
 #include "app/launcher_app.h"
 #include "dialog/launcher_dlg.h"
-#include "platform/shell_links.h"
 #include "resource.h"
 #include "bench_app.h"
+#include "bench_items.h"
 #include "bench_probe.h"
 #include "bench_rows.h"
 #include "bench_timing.h"
@@ -32,49 +32,6 @@ namespace {
 CLauncherApp theApp;
 
 constexpr int kEntries = 1200;
-
-// The entries, and the items they name made in the folder.
-std::string MakeList(const std::string& dir) {
-    const std::string program = ProgramFile("startup_minimal.exe"); // has the program's icons
-    std::string list;
-    for (int i = 0; i < kEntries; ++i) {
-        const std::string name = dir + "\\item" + std::to_string(i);
-        std::string entry;
-        switch (i % 6) {
-        case 0: // a program with icons of its own
-            CopyFileA(program.c_str(), (name + ".exe").c_str(), FALSE);
-            entry = name + ".exe";
-            break;
-        case 1: // the program before, with arguments
-            entry =
-                "\"" + dir + "\\item" + std::to_string(i - 1) + ".exe\" /page " + std::to_string(i);
-            break;
-        case 2: // a document
-            WriteFileBytes(name + ".txt", "notes\r\n");
-            entry = name + ".txt";
-            break;
-        case 3: // a folder
-            CreateDirectoryA(name.c_str(), nullptr);
-            entry = name;
-            break;
-        case 4: { // a shortcut to a document
-            platform::ShellLinkFields fields;
-            fields.target = dir + "\\item" + std::to_string(i - 2) + ".txt";
-            DWORD dwError = 0;
-            platform::SaveShellLink((name + ".lnk").c_str(), fields, dwError);
-            entry = name + ".lnk";
-            break;
-        }
-        default: // a file that is not there
-            entry = name + ".exe";
-            break;
-        }
-        list += entry + "\r\n";
-    }
-    const std::string listPath = dir + "\\scroll.qzr";
-    WriteFileBytes(listPath, list);
-    return listPath;
-}
 
 struct Screens {
     std::vector<double> drawn; // from the key to the rows drawn
@@ -159,7 +116,7 @@ void PrintScreens(const char* what, const Screens& screens, const Screens& bare)
 int main() {
     CLauncherDlg& dlg = bench::StartDialog(theApp);
     TempDir dir;
-    const std::string listPath = MakeList(dir.Path());
+    const std::string listPath = bench::MakeListOfEveryKind(dir.Path(), kEntries);
     dlg.LoadList(listPath.c_str());
     HWND list = GetDlgItem(dlg.m_hWnd, IDC_PROGRAMS);
     SetFocus(list);

@@ -5,7 +5,7 @@
 // same dialog template and nothing else. Prints the times and the ratios
 // (goal: at most 1.10 each). It never fails: it only prints figures.
 #include "bench_timing.h"
-#include "platform/shell_links.h"
+#include "bench_items.h"
 #include "support/process_driver.h"
 #include "support/test_paths.h"
 
@@ -39,47 +39,6 @@ double TimeOneStart(const std::string& program, const std::string& caption,
     return painted - start;
 }
 
-// A list of 20 entries in the folder: programs with icons of their own and
-// with arguments, documents, folders, a shortcut, a link and files that are
-// not there, each an item of its own; answers the list file's path.
-std::string MakeList(const std::string& dir) {
-    const std::string program = testing_support::ProgramFile("startup_minimal.exe");
-    std::string list;
-    for (int i = 0; i < 20; ++i) {
-        const std::string name = dir + "\\item" + std::to_string(i);
-        std::string entry;
-        switch (i % 5) {
-        case 0:
-            CopyFileA(program.c_str(), (name + ".exe").c_str(), FALSE);
-            entry = name + ".exe";
-            break;
-        case 1:
-            entry = "\"" + dir + "\\item" + std::to_string(i - 1) + ".exe\" /tray";
-            break;
-        case 2:
-            testing_support::WriteFileBytes(name + ".txt", "notes\r\n");
-            entry = name + ".txt";
-            break;
-        case 3:
-            CreateDirectoryA(name.c_str(), nullptr);
-            entry = name;
-            break;
-        default:
-            entry = name + ".exe"; // not there
-            break;
-        }
-        list += entry + "\r\n";
-    }
-    platform::ShellLinkFields fields;
-    fields.target = dir + "\\item2.txt";
-    DWORD dwError = 0;
-    platform::SaveShellLink((dir + "\\notes.lnk").c_str(), fields, dwError);
-    list += dir + "\\notes.lnk\r\nhttps://example.com/\r\n";
-    const std::string path = dir + "\\start.qzr";
-    testing_support::WriteFileBytes(path, list);
-    return path;
-}
-
 void PrintRatio(const char* what, double q, double m) {
     if (q > 0 && m > 0) {
         std::printf("  %-20s %8.2f (goal: at most 1.10)\n", what, q / m);
@@ -94,7 +53,9 @@ int main() {
     const std::string quenzar = testing_support::ProgramFile("quenzar.exe");
     const std::string minimal = testing_support::ProgramFile("startup_minimal.exe");
     testing_support::TempDir dir;
-    const std::string list = "\"" + MakeList(dir.Path()) + "\"";
+    // 19 items of every kind and a link.
+    const std::string list =
+        "\"" + bench::MakeListOfEveryKind(dir.Path(), 19, "https://example.com/\r\n") + "\"";
     // One start each first, so all run with warm caches.
     TimeOneStart(quenzar, "Quenzar!");
     TimeOneStart(quenzar, "Quenzar!", list);
