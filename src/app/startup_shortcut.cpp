@@ -262,14 +262,57 @@ BOOL ReadStartupOptions(const char* pszAppPath, const char* pszListPath, StartOp
     return TRUE;
 }
 
+namespace {
+
+// Deletes the shortcut files; the first failure is named in the outcome, the
+// others are tried all the same.
+void DeleteShortcuts(std::vector<std::string>::const_iterator first,
+                     std::vector<std::string>::const_iterator last, StartupOutcome& outcome) {
+    for (; first != last; ++first) {
+        if (!::DeleteFileW(platform::ToWide(first->data(), first->size()).c_str()) &&
+            outcome.result == StartupOutcome::Result::Done) {
+            outcome.result = StartupOutcome::Result::NotRemoved;
+            outcome.strPath = first->c_str();
+            outcome.dwError = ::GetLastError();
+        }
+    }
+}
+
+// Writes the list's shortcut with these options into the Startup folder, in
+// place of the first of the list's shortcuts found there, and deletes the
+// others.
+StartupOutcome WriteShortcutIn(const std::string& folder, const std::vector<std::string>& found,
+                               const char* pszAppPath, const char* pszListPath,
+                               const StartOptions& options) {
+    StartupOutcome outcome;
+    std::string path = found.empty() ? FreeShortcutPath(folder, pszListPath) : found.front();
+    DWORD dwError = ERROR_SUCCESS;
+    if (!ReplaceShellLink(path, StartupShortcutFields(pszAppPath, pszListPath, options), dwError)) {
+        outcome.result = StartupOutcome::Result::NotWritten;
+        outcome.strPath = path.c_str();
+        outcome.dwError = dwError;
+        return outcome;
+    }
+    if (!found.empty()) {
+        DeleteShortcuts(found.begin() + 1, found.end(), outcome);
+    }
+    return outcome;
+}
+
+} // namespace
+
 StartupOutcome MakeStartupShortcut(const char* pszAppPath, const char* pszListPath) {
     platform::CComApartment com;
     StartupOutcome outcome;
     std::string folder = FindStartupFolder(outcome);
-    if (folder.empty() || !FindStartupShortcuts(pszAppPath, pszListPath).empty()) {
+    if (folder.empty()) {
         return outcome;
     }
-    return WriteStartupShortcut(pszAppPath, pszListPath, DefaultStartupOptions());
+    std::vector<std::string> found = FindStartupShortcuts(pszAppPath, pszListPath);
+    if (!found.empty()) {
+        return outcome;
+    }
+    return WriteShortcutIn(folder, found, pszAppPath, pszListPath, DefaultStartupOptions());
 }
 
 StartupOutcome WriteStartupShortcut(const char* pszAppPath, const char* pszListPath,
@@ -280,37 +323,14 @@ StartupOutcome WriteStartupShortcut(const char* pszAppPath, const char* pszListP
     if (folder.empty()) {
         return outcome;
     }
-    std::vector<std::string> found = FindStartupShortcuts(pszAppPath, pszListPath);
-    std::string path = found.empty() ? FreeShortcutPath(folder, pszListPath) : found.front();
-    DWORD dwError = ERROR_SUCCESS;
-    if (!ReplaceShellLink(path, StartupShortcutFields(pszAppPath, pszListPath, options), dwError)) {
-        outcome.result = StartupOutcome::Result::NotWritten;
-        outcome.strPath = path.c_str();
-        outcome.dwError = dwError;
-        return outcome;
-    }
-    for (size_t i = 1; i < found.size(); ++i) {
-        if (!::DeleteFileW(platform::ToWide(found[i].data(), found[i].size()).c_str()) &&
-            outcome.result == StartupOutcome::Result::Done) {
-            outcome.result = StartupOutcome::Result::NotRemoved;
-            outcome.strPath = found[i].c_str();
-            outcome.dwError = ::GetLastError();
-        }
-    }
-    return outcome;
+    return WriteShortcutIn(folder, FindStartupShortcuts(pszAppPath, pszListPath), pszAppPath,
+                           pszListPath, options);
 }
 
 StartupOutcome RemoveStartupShortcuts(const char* pszAppPath, const char* pszListPath) {
     StartupOutcome outcome;
-    for (const std::string& path : FindStartupShortcuts(pszAppPath, pszListPath)) {
-        if (!::DeleteFileW(platform::ToWide(path.data(), path.size()).c_str()) &&
-            outcome.result == StartupOutcome::Result::Done) {
-            // The first failure is named; the others are tried all the same.
-            outcome.result = StartupOutcome::Result::NotRemoved;
-            outcome.strPath = path.c_str();
-            outcome.dwError = ::GetLastError();
-        }
-    }
+    const std::vector<std::string> found = FindStartupShortcuts(pszAppPath, pszListPath);
+    DeleteShortcuts(found.begin(), found.end(), outcome);
     return outcome;
 }
 
