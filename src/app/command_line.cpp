@@ -181,7 +181,7 @@ CommandLineRequest ParseOptions(const char* pszLine, const std::vector<Word>& wo
         }
         case Option::WaitReady:
             request.options.run.bWaitReady = TRUE;
-            request.options.run.dwWaitReadyMs = 30000;
+            request.options.run.dwWaitReadyMs = RunOptions().dwWaitReadyMs;
             if (i + 1 < words.size() && LooksLikeNumber(words[i + 1]) &&
                 !ParseSeconds(words[++i], request.options.run.dwWaitReadyMs)) {
                 return Wrong(request, Says(IDS_CMDLINE_BADVALUE, word.strText, words[i].strText));

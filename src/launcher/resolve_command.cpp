@@ -93,19 +93,20 @@ CString OpenerCommand(const CString& strEntry, const CString& strKey, const CStr
 }
 
 // The program road: the command line, the program file Windows starts for
-// it and that file's folder.
-void ProgramRoad(const CString& strCommand, ResolvedCommand& resolved) {
+// it (empty when none) and that file's folder.
+void ProgramRoad(const CString& strCommand, const CString& strProgramFile,
+                 ResolvedCommand& resolved) {
     resolved.road = LaunchRoad::Program;
     resolved.strCommand = strCommand;
-    resolved.strProgramFile = CommandProgramFile(strCommand);
-    resolved.strFolder =
-        resolved.strProgramFile.IsEmpty() ? CString() : ContainingFolder(resolved.strProgramFile);
+    resolved.strProgramFile = strProgramFile;
+    resolved.strFolder = ContainingFolder(strProgramFile);
 }
 
 // The document roads, for the entry as it stands: its WIN.INI opener, else
-// the shell for an existing file or folder, else notepad.exe. strDocument is
-// the document the entry names, whose folder an opener works in.
-void DocumentRoad(const CString& strDocument, ResolvedCommand& resolved) {
+// the shell for an existing file or folder (bEntryExists: the entry names
+// one), else notepad.exe. strDocument is the document the entry names,
+// whose folder an opener works in.
+void DocumentRoad(const CString& strDocument, bool bEntryExists, ResolvedCommand& resolved) {
     const CString& strEntry = resolved.strEntry;
     CString strKey = LastChars(strEntry, 3);
     CString strValue;
@@ -113,7 +114,7 @@ void DocumentRoad(const CString& strDocument, ResolvedCommand& resolved) {
         resolved.road = LaunchRoad::WinIni;
         resolved.strCommand = OpenerCommand(strEntry, strKey, strValue);
         resolved.strFolder = DocumentFolder(strDocument, resolved.strCommand);
-    } else if (NamesExistingItem(strEntry)) {
+    } else if (bEntryExists) {
         resolved.road = LaunchRoad::Shell;
         resolved.strCommand = strEntry;
         resolved.strFolder = ContainingFolder(strEntry);
@@ -147,26 +148,25 @@ ResolvedCommand ResolveCommand(const CString& strEntry) {
     if (IsProgramEntry(strEntry)) {
         // Unquoted, Windows would try the text up to each blank as a program
         // first: c:\my programs\tool.exe could start c:\my.exe.
-        ProgramRoad(CFile::IsExistingFile(strEntry) ? WholeArgument(strEntry) : strEntry, resolved);
+        const CString strCommand =
+            CFile::IsExistingFile(strEntry) ? WholeArgument(strEntry) : strEntry;
+        ProgramRoad(strCommand, CommandProgramFile(strCommand), resolved);
         return resolved;
     }
     if (NamesExistingItem(strEntry)) {
-        DocumentRoad(strEntry, resolved);
+        DocumentRoad(strEntry, true, resolved);
         return resolved;
     }
     ProgramCall call;
     if (FindProgramCall(strEntry, call)) {
-        resolved.road = LaunchRoad::Program;
-        resolved.strCommand = call.strCommandLine;
-        resolved.strProgramFile = call.strProgramFile;
-        resolved.strFolder = ContainingFolder(call.strProgramFile);
+        ProgramRoad(call.strCommandLine, call.strProgramFile, resolved);
         return resolved;
     }
     // "c:\my docs\report.txt", quoted by the user: the document road takes
     // the entry as it stands, and the opener works in the document's folder.
     CString strQuoted;
     if (QuotedFirstPart(strEntry, strQuoted) && NamesExistingItem(strQuoted)) {
-        DocumentRoad(strQuoted, resolved);
+        DocumentRoad(strQuoted, NamesExistingItem(strEntry), resolved);
     }
     return resolved;
 }

@@ -1,6 +1,7 @@
 #include "launcher/working_folder.h"
 
 #include "framework/cfile.h"
+#include "launcher/program_call.h"
 #include "platform/blanks.h"
 #include "platform/path_parts.h"
 
@@ -42,19 +43,15 @@ CString ContainingFolder(const CString& strPath) {
 }
 
 CString CommandProgramFile(const CString& strCommandLine) {
+    CString strQuoted;
+    if (QuotedFirstPart(strCommandLine, strQuoted)) {
+        return FindProgramFile(strQuoted);
+    }
     int nStart = 0;
     while (nStart < strCommandLine.GetLength() && IsBlank(strCommandLine.GetAt(nStart))) {
         ++nStart;
     }
     CString strLine = strCommandLine.Mid(nStart);
-    if (strLine.IsEmpty()) {
-        return CString();
-    }
-    if (strLine.GetAt(0) == '"') {
-        CString strQuoted = strLine.Mid(1);
-        int nEnd = strQuoted.Find('"');
-        return FindProgramFile(nEnd >= 0 ? strQuoted.Left(nEnd) : strQuoted);
-    }
     // Unquoted, the text up to each blank in turn is tried as the program.
     for (int i = 1; i <= strLine.GetLength(); ++i) {
         if (i == strLine.GetLength() || IsBlank(strLine.GetAt(i))) {
@@ -68,8 +65,7 @@ CString CommandProgramFile(const CString& strCommandLine) {
 }
 
 CString ProgramFolder(const CString& strCommandLine) {
-    CString strProgram = CommandProgramFile(strCommandLine);
-    return strProgram.IsEmpty() ? CString() : ContainingFolder(strProgram);
+    return ContainingFolder(CommandProgramFile(strCommandLine));
 }
 
 CString DocumentFolder(const CString& strDocument, const CString& strOpenerCommand) {
