@@ -7,17 +7,13 @@
 
 void CRunMarks::Begin(UINT nRunId, const CLaunchList& list, std::function<void()> post) {
     std::vector<UINT> ids;
-    std::vector<BOOL> turnedOff;
     ids.reserve(static_cast<size_t>(list.GetCount()));
-    turnedOff.reserve(static_cast<size_t>(list.GetCount()));
     for (int i = 0; i < list.GetCount(); ++i) {
         ids.push_back(list.GetEntry(i).nId);
-        turnedOff.push_back(list.GetEntry(i).bTurnedOff);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nRunId = nRunId;
     m_ids.swap(ids);
-    m_turnedOff.swap(turnedOff);
     m_waiting.clear();
     m_bPosted = false;
     m_post = std::move(post);
@@ -40,7 +36,7 @@ void CRunMarks::Record(UINT nRunId, const RunEvent& event) {
         mark.nValue = event.nValue;
         if (event.kind == RunEvent::Kind::Skipped) {
             mark.outcome =
-                m_turnedOff[nIndex] ? EntryOutcome::SkippedTurnedOff : EntryOutcome::SkippedRunning;
+                event.bTurnedOff ? EntryOutcome::SkippedTurnedOff : EntryOutcome::SkippedRunning;
         } else {
             mark.outcome = event.nValue > 32 ? EntryOutcome::Started : EntryOutcome::NotStarted;
         }
@@ -77,7 +73,6 @@ std::vector<CRunMarks::Mark> CRunMarks::End(const RunSummary& summary) {
     // Reports that come late belong to no Run.
     m_nRunId = 0;
     m_ids.clear();
-    m_turnedOff.clear();
     return marks;
 }
 

@@ -40,8 +40,7 @@ public:
 private:
     std::mutex m_mutex;
     UINT m_nRunId = 0;
-    std::vector<UINT> m_ids;       // by the Run's index
-    std::vector<BOOL> m_turnedOff; // as the entries stood at the start
+    std::vector<UINT> m_ids; // by the Run's index
     std::vector<Mark> m_waiting;
     bool m_bPosted = false;
     std::function<void()> m_post;

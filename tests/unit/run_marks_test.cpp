@@ -20,11 +20,12 @@ CLaunchList ListOf(const std::vector<std::string>& texts) {
     return list;
 }
 
-RunEvent Report(RunEvent::Kind kind, int nIndex, UINT nValue = 0) {
+RunEvent Report(RunEvent::Kind kind, int nIndex, UINT nValue = 0, BOOL bTurnedOff = FALSE) {
     RunEvent event;
     event.kind = kind;
     event.nIndex = nIndex;
     event.nValue = nValue;
+    event.bTurnedOff = bTurnedOff;
     return event;
 }
 
@@ -72,16 +73,15 @@ TEST(RunMarks, EachReportBecomesTheOutcomeOfItsEntry) {
     EXPECT_TRUE(marks.Take().empty()) << "a report after the end belongs to no Run";
 }
 
-// An entry left out is left out as running, or as turned off when it was
-// turned off as the Run began (whatever it is by the time of the report).
+// An entry left out is left out as running, or as turned off when the Run
+// reports it left out as turned off (as it stood when the Run began, whatever
+// it is by the time of the report).
 TEST(RunMarks, ASkippedEntryIsLeftOutAsRunningOrAsTurnedOff) {
-    // A list whose second entry stands turned off, set on the entry itself.
     CLaunchList list = ListOf({"on", "off"});
-    const_cast<CLaunchEntry&>(list.GetEntry(1)).bTurnedOff = TRUE;
     CRunMarks marks;
     marks.Begin(1, list, nullptr);
     marks.Record(1, Report(RunEvent::Kind::Skipped, 0));
-    marks.Record(1, Report(RunEvent::Kind::Skipped, 1));
+    marks.Record(1, Report(RunEvent::Kind::Skipped, 1, 0, TRUE));
     std::vector<CRunMarks::Mark> taken = marks.Take();
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0].outcome, EntryOutcome::SkippedRunning);
