@@ -219,7 +219,8 @@ void CRowPainter::Draw(const DRAWITEMSTRUCT& item, const RowLook& row) const {
     const BOOL bSelected = (item.itemState & ODS_SELECTED) != 0;
     const BOOL bFocusShown =
         (item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0;
-    const COLORREF crBack = ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    const int nBackColour = bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+    const COLORREF crBack = ::GetSysColor(nBackColour);
     COLORREF crText = ::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     if (item.itemID == static_cast<UINT>(-1)) {
         // An empty list with the focus shows where it is.
@@ -233,9 +234,7 @@ void CRowPainter::Draw(const DRAWITEMSTRUCT& item, const RowLook& row) const {
                  : IsHighContrast() ? crText
                                     : Blend(crText, crBack);
     }
-    HBRUSH hBack = ::CreateSolidBrush(crBack);
-    ::FillRect(hdc, &rcRow, hBack);
-    ::DeleteObject(hBack);
+    ::FillRect(hdc, &rcRow, ::GetSysColorBrush(nBackColour));
 
     DrawIcon(hdc, rcRow, row, crBack);
 
