@@ -1,11 +1,11 @@
 #include "platform/item_icons.h"
 
 #include "platform/system_library.h"
+#include "platform/user_folders.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <vector>
 
 namespace platform {
 
@@ -76,13 +76,6 @@ bool IsShellLibrary(const wchar_t* pszFile) {
     size_t nSlash = file.find_last_of(L"\\/");
     std::wstring name = nSlash == std::wstring::npos ? file : file.substr(nSlash + 1);
     return ::lstrcmpiW(name.c_str(), L"shell32.dll") == 0;
-}
-
-std::wstring Expanded(const std::wstring& text) {
-    std::vector<wchar_t> expanded(32768);
-    DWORD nLength = ::ExpandEnvironmentStringsW(text.c_str(), expanded.data(),
-                                                static_cast<DWORD>(expanded.size()));
-    return nLength > 0 && nLength <= expanded.size() ? std::wstring(expanded.data()) : text;
 }
 
 // An icon place as the registry writes it: "file,index", the file maybe
@@ -189,8 +182,8 @@ IconHandle OwnIcon(HICON hIcon) {
 IconHandle IconAt(const std::wstring& file, int nIndex, int nSize) {
     HICON hIcon = nullptr;
     UINT nId = 0;
-    UINT nFound = ::PrivateExtractIconsW(Expanded(file).c_str(), nIndex, nSize, nSize, &hIcon, &nId,
-                                         1, LR_DEFAULTCOLOR);
+    UINT nFound = ::PrivateExtractIconsW(WithVariablesExpanded(file).c_str(), nIndex, nSize, nSize,
+                                         &hIcon, &nId, 1, LR_DEFAULTCOLOR);
     if (nFound == 0 || nFound == 0xFFFFFFFF || hIcon == nullptr) {
         return nullptr;
     }

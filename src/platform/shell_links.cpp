@@ -4,6 +4,7 @@
 #include "platform/com_apartment.h"
 #include "platform/path_parts.h"
 #include "platform/system_library.h"
+#include "platform/user_folders.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -159,10 +160,7 @@ bool ShortcutTarget(const char* pszLink, std::wstring& target) {
         wszPath[0] == L'\0') {
         return false;
     }
-    std::vector<wchar_t> expanded(32768);
-    DWORD nLength =
-        ::ExpandEnvironmentStringsW(wszPath, expanded.data(), static_cast<DWORD>(expanded.size()));
-    target = nLength > 0 && nLength <= expanded.size() ? expanded.data() : wszPath;
+    target = WithVariablesExpanded(wszPath);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -52,6 +54,14 @@ std::string AppDataFolder() {
         folder = ShellAppDataFolder();
     }
     return std::string(WithoutTrailingSeparators(folder));
+}
+
+std::wstring WithVariablesExpanded(const std::wstring& path) {
+    // The longest text the environment can hand.
+    std::vector<wchar_t> expanded(32768);
+    DWORD nLength = ::ExpandEnvironmentStringsW(path.c_str(), expanded.data(),
+                                                static_cast<DWORD>(expanded.size()));
+    return nLength > 0 && nLength <= expanded.size() ? std::wstring(expanded.data()) : path;
 }
 
 } // namespace platform

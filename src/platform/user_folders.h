@@ -12,4 +12,8 @@ namespace platform {
 // variable of the environment when it holds a full path, else from shell32.
 std::string AppDataFolder();
 
+// The path with the variables of the environment it names (%SystemRoot%,
+// %APPDATA%, ...) put in; the path as it is when they cannot be.
+std::wstring WithVariablesExpanded(const std::wstring& path);
+
 } // namespace platform
