@@ -17,6 +17,7 @@
 #include "bench_rows.h"
 #include "bench_timing.h"
 #include "support/box_responder.h"
+#include "support/dialog_state.h"
 #include "support/test_paths.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ int main() {
         // Into an empty list, as a list file opened from the shell loads.
         dlg.m_launchList.Clear();
         UpdateWindow(dlg.m_hWnd);
-        bench::PumpUntilIconsShown(dlg);
+        testing_support::PumpUntilRowIconsShown(dlg);
         double start = 0;
         {
             bench::DrawnRows drawn(dlg.m_hWnd);
@@ -134,7 +135,7 @@ int main() {
             load.push_back(bench::Now() - start);
             nRowsDrawn = std::max(nRowsDrawn, drawn.Distinct());
         }
-        if (bench::PumpUntilIconsShown(dlg)) {
+        if (testing_support::PumpUntilRowIconsShown(dlg)) {
             iconsShown.push_back(bench::Now() - start);
         }
         bare.push_back(BareListBoxFill(entries));

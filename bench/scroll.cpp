@@ -17,6 +17,7 @@
 #include "bench_probe.h"
 #include "bench_rows.h"
 #include "bench_timing.h"
+#include "support/dialog_state.h"
 #include "support/test_paths.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ Screens ScrollThrough(HWND list, WPARAM key, CLauncherDlg* pDialog) {
         if (pDialog == nullptr) {
             continue;
         }
-        if (bench::PumpUntilIconsShown(*pDialog)) {
+        if (testing_support::PumpUntilRowIconsShown(*pDialog)) {
             screens.shown.push_back(bench::Now() - start);
         } else {
             ++screens.nLate;
@@ -122,7 +123,7 @@ int main() {
     SetFocus(list);
     SendMessageA(list, LB_SETCURSEL, 0, 0);
     UpdateWindow(dlg.m_hWnd);
-    bench::PumpUntilIconsShown(dlg);
+    testing_support::PumpUntilRowIconsShown(dlg);
     Screens down, up;
     double longestProbe = 0;
     int probes = 0, unanswered = 0;

@@ -43,6 +43,47 @@ void PrintTo(const DialogState& state, std::ostream* out) {
     *out << "} name \"" << state.fileName << "\" modified " << state.modified;
 }
 
+namespace {
+
+bool RowIconsShown(CLauncherDlg& dlg) {
+    HWND hList = dlg.m_launchList.Box().m_hWnd;
+    const int nTop = static_cast<int>(::SendMessageA(hList, LB_GETTOPINDEX, 0, 0));
+    const int nCount = static_cast<int>(::SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    RECT rcClient{};
+    ::GetClientRect(hList, &rcClient);
+    for (int i = nTop; i < nCount; ++i) {
+        RECT rcRow{};
+        if (::SendMessageA(hList, LB_GETITEMRECT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(&rcRow)) == LB_ERR ||
+            rcRow.top >= rcClient.bottom) {
+            break;
+        }
+        if (dlg.m_launchList.LookOf(i).pIcon == nullptr) {
+            return false;
+        }
+    }
+    return !::GetUpdateRect(hList, nullptr, FALSE);
+}
+
+} // namespace
+
+bool PumpUntilRowIconsShown(CLauncherDlg& dlg, DWORD maxMs) {
+    for (const DWORD dwStart = ::GetTickCount();;) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        if (RowIconsShown(dlg)) {
+            return true;
+        }
+        if (::GetTickCount() - dwStart > maxMs) {
+            return false;
+        }
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+}
+
 PumpResult PumpUntilRunEnds(const CLauncherDlg& dlg, DWORD maxMs) {
     PumpResult result;
     auto take = [&result](const PumpResult& pumped) {

@@ -44,6 +44,11 @@ void PrintTo(const DialogState& state, std::ostream* out);
 // whether a quit message came meanwhile.
 PumpResult PumpUntilRunEnds(const CLauncherDlg& dlg, DWORD maxMs = 60000);
 
+// Pumps this thread's messages until every row of the list in view shows
+// its icon and nothing of the list waits to be painted; false when that has
+// not come within maxMs.
+bool PumpUntilRowIconsShown(CLauncherDlg& dlg, DWORD maxMs = 30000);
+
 // Dispatches this thread's waiting messages up to the quit message and
 // returns its exit code; nothing when no quit message was waiting.
 std::optional<int> PostedQuit();

@@ -90,23 +90,7 @@ protected:
     Area MarkOf(int i) const { return RowPart(i, RowWidth() - Gap() - IconSize(), IconSize()); }
 
     // Pumps until every row in view has its icon; false when the time ran out.
-    bool PumpUntilIconsCame(DWORD maxMs = 20000) {
-        DWORD start = GetTickCount();
-        for (;;) {
-            bool bAll = true;
-            for (int i = 0; i < List().GetCount(); ++i) {
-                bAll = bAll && m_dlg.m_launchList.LookOf(i).pIcon != nullptr;
-            }
-            if (bAll) {
-                PumpMessages(50);
-                return true;
-            }
-            if (GetTickCount() - start > maxMs) {
-                return false;
-            }
-            PumpMessages(20, 100);
-        }
-    }
+    bool PumpUntilIconsCame(DWORD maxMs = 20000) { return PumpUntilRowIconsShown(m_dlg, maxMs); }
 
     // Runs the list as it stands and returns once the dialog shows its end.
     void RunList() {

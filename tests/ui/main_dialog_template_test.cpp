@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "support/dialog_state.h"
 #include "support/pixels.h"
 #include "support/saved_win_ini.h"
 #include "support/test_paths.h"
@@ -267,19 +268,12 @@ TEST_F(MainDialogTemplate, RowsHoldTheSmallIconOfTheScaleDrawnSharp) {
     CLauncherDlg& dlg = *static_cast<CLauncherDlg*>(TestApp().m_pMainWnd);
     const std::string program = testing_support::ProgramFile("quenzar.exe");
     ASSERT_TRUE(dlg.m_launchList.Load({CLaunchEntry{CString(program.c_str())}}));
-    MSG msg;
-    for (DWORD dwStart = ::GetTickCount();
-         dlg.m_launchList.LookOf(0).pIcon == nullptr && ::GetTickCount() - dwStart < 20000;) {
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::DispatchMessageA(&msg);
-        }
-        ::Sleep(10);
-    }
+    testing_support::PumpUntilRowIconsShown(dlg, 20000);
     ASSERT_NE(dlg.m_launchList.LookOf(0).pIcon, nullptr) << "the icon did not come";
     RECT rcClient;
     ::GetClientRect(hList, &rcClient);
-    std::vector<DWORD> row = testing_support::DrawnPixels(
-        rcClient.right / 2, nRowHeight, 0, [&](HDC hdcRow) {
+    std::vector<DWORD> row =
+        testing_support::DrawnPixels(rcClient.right / 2, nRowHeight, 0, [&](HDC hdcRow) {
             ::SendMessageA(hList, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdcRow), PRF_CLIENT);
         });
     HICON hIcon = nullptr;
