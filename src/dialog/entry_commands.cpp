@@ -27,8 +27,8 @@ POINT KeyboardMenuPoint(const CListBox& list) {
 // in its place, as typed; an entry turned off stays so. An unchanged text
 // changes nothing.
 void CLauncherDlg::OnEditEntry() {
-    int nSelected = ProgramList().GetCurSel();
-    if (nSelected < 0 || nSelected >= LaunchList().GetCount()) {
+    const int nSelected = SelectedEntry();
+    if (nSelected < 0) {
         return;
     }
     CString strEntry = LaunchList().GetText(nSelected);
@@ -55,8 +55,8 @@ void CLauncherDlg::OnContextMenu(HWND hWnd, POINT screenPoint) {
             list.SetCurSel(nItem);
         }
     }
-    int nSelected = list.GetCurSel();
-    int nCount = LaunchList().GetCount();
+    const int nSelected = SelectedEntry();
+    const int nCount = LaunchList().GetCount();
     CMenu menu;
     if (!menu.LoadMenu(IDR_LISTMENU)) {
         return;
@@ -65,8 +65,7 @@ void CLauncherDlg::OnContextMenu(HWND hWnd, POINT screenPoint) {
     menu.EnableItem(ID_MOVEDOWN, nSelected >= 0 && nSelected < nCount - 1);
     menu.EnableItem(ID_EDITENTRY, nSelected >= 0);
     // One item turns the entry off or on again, as it stands.
-    BOOL bTurnedOff =
-        nSelected >= 0 && nSelected < nCount && LaunchList().GetEntry(nSelected).bTurnedOff;
+    BOOL bTurnedOff = nSelected >= 0 && LaunchList().GetEntry(nSelected).bTurnedOff;
     menu.SetItemText(ID_TURNOFFORON, LoadResourceString(bTurnedOff ? IDS_TURNON : IDS_TURNOFF));
     menu.EnableItem(ID_TURNOFFORON, nSelected >= 0);
     menu.EnableItem(IDC_DELETE, nSelected >= 0);

@@ -111,6 +111,11 @@ CListBox CLauncherDlg::ProgramList() const {
     return CListBox(GetDlgItem(IDC_PROGRAMS).m_hWnd);
 }
 
+int CLauncherDlg::SelectedEntry() const {
+    const int nSelected = ProgramList().GetCurSel();
+    return nSelected >= 0 && nSelected < LaunchList().GetCount() ? nSelected : -1;
+}
+
 BOOL CLauncherDlg::QuerySaveChanges() {
     if (m_bModified != 1) {
         return TRUE;

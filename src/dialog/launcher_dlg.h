@@ -73,6 +73,8 @@ public:
 
     // The list box that shows the launch list, with its selection.
     CListBox ProgramList() const;
+    // The index of the selected entry of the launch list; -1 when none is.
+    int SelectedEntry() const;
 
     // The launch list's entries, in list order.
     const CLaunchList& LaunchList() const { return m_launchList.List(); }

@@ -10,8 +10,8 @@
 // entry whose text begins with ";" stays off: the list file could not keep it
 // on; a box says how to mend it.
 void CLauncherDlg::OnTurnOffOrOn() {
-    int nSelected = ProgramList().GetCurSel();
-    if (nSelected < 0 || nSelected >= LaunchList().GetCount()) {
+    const int nSelected = SelectedEntry();
+    if (nSelected < 0) {
         return;
     }
     const CLaunchEntry& entry = LaunchList().GetEntry(nSelected);
