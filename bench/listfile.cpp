@@ -18,6 +18,7 @@
 #include "bench_timing.h"
 #include "support/box_responder.h"
 #include "support/dialog_state.h"
+#include "support/launch_entries.h"
 #include "support/test_paths.h"
 
 #include <algorithm>
@@ -114,10 +115,7 @@ int main() {
     const std::string listPath = dir.File("bench.qzr");
     WriteFileBytes(listPath, bytes);
 
-    std::vector<CString> listEntries;
-    for (const std::string& entry : entries) {
-        listEntries.emplace_back(entry.c_str());
-    }
+    const CLaunchList listEntries = testing_support::LaunchListOf(entries);
     std::vector<double> load, bare, iconsShown, reload, bareReplace;
     std::vector<double> saveTo, save, dialogOnly, write, fileLayer;
     size_t nRowsDrawn = 0;

@@ -72,8 +72,9 @@ private:
     bool m_bKept = false;
 };
 
-// Saves what writeLines writes into a file opened without text translation.
-template <typename WriteLines> void SaveWith(const char* pszPath, WriteLines writeLines) {
+} // namespace
+
+void SaveListFile(const char* pszPath, const CLaunchList& list) {
     RefuseTarget(pszPath);
 
     std::string strTemp = MakeTempFile(DirectoryOf(pszPath), pszPath);
@@ -81,7 +82,7 @@ template <typename WriteLines> void SaveWith(const char* pszPath, WriteLines wri
     CTempFileGuard guard(szTemp);
     try {
         CFile file(szTemp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
-        writeLines(file);
+        WriteListEntries(file, list);
         file.Flush();
         file.Close();
     } catch (const CFileException& e) {
@@ -93,14 +94,4 @@ template <typename WriteLines> void SaveWith(const char* pszPath, WriteLines wri
         CFileException::ThrowOsError(::GetLastError(), pszPath);
     }
     guard.Keep();
-}
-
-} // namespace
-
-void SaveListFile(const char* pszPath, const std::vector<CString>& entries) {
-    SaveWith(pszPath, [&entries](CFile& file) { WriteListEntries(file, entries); });
-}
-
-void SaveListFile(const char* pszPath, const CLaunchList& list) {
-    SaveWith(pszPath, [&list](CFile& file) { WriteListEntries(file, list); });
 }

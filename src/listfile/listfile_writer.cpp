@@ -20,20 +20,21 @@ void WriteChunk(CFile& file, std::string& chunk) {
     }
 }
 
-// Writes nCount lines: markOf(i), then textOf(i), the text of line i.
-template <typename MarkOf, typename TextOf>
-void WriteLines(CFile& file, size_t nCount, MarkOf markOf, TextOf textOf) {
+} // namespace
+
+// Each line as ListFileLine makes it, without a copy of its text.
+void WriteListEntries(CFile& file, const CLaunchList& list) {
     const UINT nProgramCodePage = platform::ProgramCodePage();
     std::string chunk;
     chunk.reserve(kChunkSize);
     std::string converted;
-    for (size_t i = 0; i < nCount; ++i) {
-        const CString& entry = textOf(i);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CString& entry = list.GetText(i);
         // Entries held in UTF-8 go out as they are, without a copy.
         const std::string& line = nProgramCodePage == CP_UTF8
                                       ? entry.str()
                                       : (converted = EncodeListEntry(entry, nProgramCodePage));
-        const char* pszMark = markOf(i);
+        const char* pszMark = ListFileMark(list.GetEntry(i));
         if (chunk.size() + std::strlen(pszMark) + line.size() + 1 > kChunkSize) {
             WriteChunk(file, chunk);
         }
@@ -42,20 +43,4 @@ void WriteLines(CFile& file, size_t nCount, MarkOf markOf, TextOf textOf) {
         chunk += '\n';
     }
     WriteChunk(file, chunk);
-}
-
-} // namespace
-
-void WriteListEntries(CFile& file, const std::vector<CString>& entries) {
-    WriteLines(
-        file, entries.size(), [](size_t) { return ""; },
-        [&entries](size_t i) -> const CString& { return entries[i]; });
-}
-
-void WriteListEntries(CFile& file, const CLaunchList& list) {
-    // Each line as ListFileLine makes it, without a copy of its text.
-    WriteLines(
-        file, static_cast<size_t>(list.GetCount()),
-        [&list](size_t i) { return ListFileMark(list.GetEntry(static_cast<int>(i))); },
-        [&list](size_t i) -> const CString& { return list.GetText(static_cast<int>(i)); });
 }

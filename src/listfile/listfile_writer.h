@@ -5,12 +5,8 @@
 #include "framework/cstring.h"
 #include "listfile/launch_list.h"
 
-#include <vector>
-
-// Writes the entries to a file opened without text translation, in UTF-8
-// without a byte order mark. Whole lines are gathered into large writes; a
-// failed or short write throws CFileException.
-void WriteListEntries(CFile& file, const std::vector<CString>& entries);
-// The same for the launch list's entries, each as its list-file line: a
-// turned-off entry after a ";".
+// Writes the list's entries, each as its list-file line (a turned-off entry
+// after a ";"), to a file opened without text translation, in UTF-8 without
+// a byte order mark. Whole lines are gathered into large writes; a failed or
+// short write throws CFileException.
 void WriteListEntries(CFile& file, const CLaunchList& list);

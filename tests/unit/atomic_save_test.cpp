@@ -1,5 +1,6 @@
 // Saving never loses the old file: a failed save leaves it byte for byte and
 // leaves no temporary file behind; a successful one replaces it whole.
+#include "support/launch_entries.h"
 #include "support/test_paths.h"
 #include "listfile/atomic_save.h"
 
@@ -13,15 +14,16 @@ namespace {
 
 const std::string kOldBytes = "old entry\r\nsecond old entry\n";
 
-std::vector<CString> SomeEntries() {
-    return {"c:\\new\\one.exe", "c:\\new\\two.txt"};
+CLaunchList SomeEntries() {
+    return testing_support::LaunchListOf(
+        testing_support::Lines{"c:\\new\\one.exe", "c:\\new\\two.txt"});
 }
 
 TEST(AtomicSave, ReplacedFileKeepsNothingOfTheOldOne) {
     testing_support::TempDir dir;
     std::string path = dir.File("work.qzr");
     testing_support::WriteTestFile(path, kOldBytes + std::string(5000, 'o'));
-    SaveListFile(path.c_str(), {"x"});
+    SaveListFile(path.c_str(), testing_support::LaunchListOf(testing_support::Lines{"x"}));
     EXPECT_EQ(testing_support::ReadExistingFile(path), "x\n");
     EXPECT_EQ(testing_support::ListDirectory(dir.Path()), std::vector<std::string>{"work.qzr"});
 }
@@ -154,8 +156,8 @@ TEST(AtomicSave, FullDiskKeepsTheOldFileByteForByte) {
     testing_support::WriteTestFile(path, kOldBytes);
 
     // More than the drive can hold.
-    std::vector<CString> entries(static_cast<size_t>(freeBytes.QuadPart / 100 + 1000),
-                                 CString(99, 'f'));
+    const CLaunchList entries = testing_support::LaunchListOf(testing_support::Lines(
+        static_cast<size_t>(freeBytes.QuadPart / 100 + 1000), std::string(99, 'f')));
     try {
         SaveListFile(path.c_str(), entries);
         ADD_FAILURE() << "saved more than the drive holds";

@@ -1,5 +1,6 @@
 // The launch-list file layout, byte for byte: what the writer produces and
 // what the reader makes of files written by us or by text editors.
+#include "support/launch_entries.h"
 #include "support/test_paths.h"
 #include "unit/list_file_cases.h"
 #include "listfile/atomic_save.h"
@@ -15,14 +16,6 @@ namespace {
 using list_file_cases::Entries;
 using list_file_cases::ToStrings;
 using testing_support::Hex;
-
-std::vector<CString> ToCStrings(const Entries& entries) {
-    std::vector<CString> result;
-    for (const std::string& entry : entries) {
-        result.emplace_back(entry.data(), static_cast<int>(entry.size()));
-    }
-    return result;
-}
 
 struct FileCase {
     const char* name;
@@ -54,7 +47,7 @@ TEST(ListFileFormat, SaveWritesExactBytesAndLoadGivesTheEntriesBack) {
     for (const FileCase& c : RoundTripCases()) {
         SCOPED_TRACE(c.name);
         std::string path = dir.File("list.qzr");
-        SaveListFile(path.c_str(), ToCStrings(c.entries));
+        SaveListFile(path.c_str(), testing_support::LaunchListOf(c.entries));
         std::string written = testing_support::ReadExistingFile(path);
         EXPECT_EQ(written, c.bytes) << Hex(written);
         EXPECT_EQ(ToStrings(ReadListFile(path.c_str())), c.entries);
@@ -104,7 +97,7 @@ TEST(ListFileFormat, HundredThousandEntriesRoundTrip) {
         entries.push_back(entry);
     }
     std::string path = dir.File("big.qzr");
-    SaveListFile(path.c_str(), ToCStrings(entries));
+    SaveListFile(path.c_str(), testing_support::LaunchListOf(entries));
     Entries loaded = ToStrings(ReadListFile(path.c_str()));
     EXPECT_TRUE(testing_support::ReadExistingFile(path) == expected);
     EXPECT_TRUE(loaded == entries);
